@@ -1,0 +1,2 @@
+// Process entry point. The game proper starts in the shell.
+int main() { return 0; }
