@@ -1,0 +1,94 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifndef ZELBO_INSTALLED_DATA_DIR
+#define ZELBO_INSTALLED_DATA_DIR "/usr/share/games/abuzelbo"
+#endif
+
+namespace {
+
+std::string data_dir;
+std::string config_dir;
+
+std::string ExecutableDir() {
+    char path[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    path[n] = 0;
+    char* slash = std::strrchr(path, '/');
+    if (!slash) return ".";
+    *slash = 0;
+    return path;
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string DefaultConfigDir() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/abuzelbo";
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return std::string(home) + "/.config/abuzelbo";
+    return ".";
+}
+
+bool MakeDirectories(const std::string& path) {
+    for (std::size_t i = 1; i <= path.size(); i++) {
+        if (i < path.size() && path[i] != '/') continue;
+        const std::string part = path.substr(0, i);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return IsDirectory(path);
+}
+
+}  // namespace
+
+void SetDataDir(const char* dir) { data_dir = dir ? dir : ""; }
+
+const char* DataDir() {
+    if (data_dir.empty()) {
+        const std::string beside = ExecutableDir() + "/data";
+        data_dir = IsDirectory(beside) ? beside : ZELBO_INSTALLED_DATA_DIR;
+    }
+    return data_dir.c_str();
+}
+
+bool FindDataFile(const char* name, char* out, std::size_t out_size) {
+    if (!name || !name[0] || std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, "..") == 0 ||
+        std::strcmp(name, ".") == 0)
+        return false;
+    DIR* dir = opendir(DataDir());
+    if (!dir) return false;
+    bool found = false;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name) != 0) continue;
+        const int n = std::snprintf(out, out_size, "%s/%s", DataDir(), entry->d_name);
+        found = n > 0 && static_cast<std::size_t>(n) < out_size;
+        // An exact match wins over one that differs only in case.
+        if (std::strcmp(entry->d_name, name) == 0) break;
+    }
+    closedir(dir);
+    return found;
+}
+
+void SetConfigDir(const char* dir) { config_dir = dir ? dir : ""; }
+
+const char* ConfigDir() {
+    if (config_dir.empty()) config_dir = DefaultConfigDir();
+    return config_dir.c_str();
+}
+
+bool EnsureConfigDir() { return MakeDirectories(ConfigDir()); }

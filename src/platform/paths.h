@@ -1,0 +1,22 @@
+// Where the game finds its data files and keeps its settings.
+#pragma once
+
+#include <cstddef>
+
+// The data folder: set from the command line, else the "data" folder beside
+// the executable, else the installed data folder.
+void SetDataDir(const char* dir);
+const char* DataDir();
+
+// Finds `name` in the data folder whatever the letter case of the file
+// (the game capitalises names; the files we ship are lower case). Writes
+// the full path to `out` and returns true when a file of that name exists.
+// A name with a folder separator or ".." is refused: data files live
+// directly in the data folder.
+bool FindDataFile(const char* name, char* out, std::size_t out_size);
+
+// The per-user folder that holds the settings file (XDG config home, e.g.
+// ~/.config/abuzelbo). It is created when first needed for writing.
+void SetConfigDir(const char* dir);
+const char* ConfigDir();
+bool EnsureConfigDir();

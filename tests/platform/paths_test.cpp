@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+TEST(Paths, FindsDataFilesWhateverTheirLetterCase) {
+    const fs::path dir = fs::temp_directory_path() / "zelbo_paths_test";
+    fs::create_directories(dir);
+    std::ofstream(dir / "zel01d.lbm") << "x";
+    SetDataDir(dir.c_str());
+
+    char path[512];
+    ASSERT_TRUE(FindDataFile("ZEL01D.LBM", path, sizeof path));
+    EXPECT_EQ(fs::path(path), dir / "zel01d.lbm");
+    EXPECT_FALSE(FindDataFile("COL01C.LBM", path, sizeof path));
+
+    // Names never reach outside the data folder, and a short buffer is no match.
+    for (const char* bad : {"../zel01d.lbm", "sub/zel01d.lbm", "..", "", "\\zel01d.lbm"})
+        EXPECT_FALSE(FindDataFile(bad, path, sizeof path)) << bad;
+    char tiny[8];
+    EXPECT_FALSE(FindDataFile("zel01d.lbm", tiny, sizeof tiny));
+    fs::remove_all(dir);
+}
+
+TEST(Paths, ConfigFolderIsCreatedOnDemand) {
+    const fs::path dir = fs::temp_directory_path() / "zelbo_config_test" / "nested";
+    fs::remove_all(dir.parent_path());
+    SetConfigDir(dir.c_str());
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_TRUE(EnsureConfigDir());
+    EXPECT_TRUE(fs::is_directory(dir));
+    fs::remove_all(dir.parent_path());
+}
