@@ -54,24 +54,27 @@ std::vector<u8> IlbmBody(const IffPicture& p, IffPacking packing) {
     std::vector<u8> body;
     for (int y = 0; y < p.height; y++) {
         const u8* src = p.pixels + static_cast<std::ptrdiff_t>(y) * p.pitch;
-        for (int bit = 0; bit < 8; bit++) {
+        for (int bit = 0; bit < p.planes + (p.mask_plane ? 1 : 0); bit++) {
+            // The mask plane marks every pixel that is not colour 0.
+            const int mask = bit < p.planes ? 1 << bit : 0xFF;
             std::fill(plane.begin(), plane.end(), 0);
             for (int x = 0; x < p.width; x++)
-                if (src[x] & (1 << bit)) plane[static_cast<std::size_t>(x / 8)] |= static_cast<u8>(0x80 >> (x % 8));
+                if (src[x] & mask) plane[static_cast<std::size_t>(x / 8)] |= static_cast<u8>(0x80 >> (x % 8));
             PutRow(body, plane, packing);
         }
     }
     return body;
 }
 
-std::vector<u8> Bmhd(const IffPicture& p, IffPacking packing) {
+std::vector<u8> Bmhd(const IffPicture& p, IffForm form, IffPacking packing) {
+    const bool ilbm = form == IffForm::Ilbm;
     std::vector<u8> bmhd;
     PutU16(bmhd, static_cast<unsigned>(p.width));
     PutU16(bmhd, static_cast<unsigned>(p.height));
     PutU16(bmhd, 0);  // x origin
     PutU16(bmhd, 0);  // y origin
-    bmhd.push_back(8);  // planes
-    bmhd.push_back(0);  // no mask
+    bmhd.push_back(static_cast<u8>(ilbm ? p.planes : 8));
+    bmhd.push_back(ilbm && p.mask_plane ? 1 : 0);  // masking: 1 = a mask plane
     bmhd.push_back(packing == IffPacking::ByteRun1 ? 1 : 0);
     bmhd.push_back(0);  // pad
     PutU16(bmhd, 0);    // transparent colour
@@ -115,7 +118,7 @@ std::vector<u8> PackByteRun1(std::span<const u8> row) {
 std::vector<u8> EncodeIff(const IffPicture& p, IffForm form, IffPacking packing) {
     std::vector<u8> inner;
     PutTag(inner, form == IffForm::Pbm ? "PBM " : "ILBM");
-    PutChunk(inner, "BMHD", Bmhd(p, packing));
+    PutChunk(inner, "BMHD", Bmhd(p, form, packing));
     PutChunk(inner, "CMAP", std::vector<u8>(p.palette, p.palette + 768));
     PutChunk(inner, "BODY", form == IffForm::Pbm ? PbmBody(p, packing) : IlbmBody(p, packing));
 

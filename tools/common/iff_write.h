@@ -1,5 +1,5 @@
 // Writes IFF pictures in the two forms the game reads: PBM (one byte per
-// pixel) and ILBM (eight bit planes), raw or ByteRun1-packed.
+// pixel) and ILBM (bit planes, eight by default), raw or ByteRun1-packed.
 #pragma once
 
 #include <span>
@@ -17,6 +17,8 @@ struct IffPicture {
     const u8* pixels = nullptr;  // colour indices, rows `pitch` bytes apart
     int pitch = 0;
     const u8* palette = nullptr;  // 768 bytes of red, green, blue
+    int planes = 8;           // ILBM: bit planes written (the low bits of each pixel)
+    bool mask_plane = false;  // ILBM: a mask plane (set where the pixel is not 0) follows each row's planes
 };
 
 // Packs one row with ByteRun1: literal runs of up to 128 bytes, repeats of

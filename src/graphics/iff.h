@@ -1,0 +1,61 @@
+// Reads IFF pictures (PBM and ILBM, raw or ByteRun1-packed) into one byte
+// per pixel with their 256-colour palette.
+#pragma once
+
+#include "platform/types.h"
+
+// Codes returned by LoadIffImage; IffErrorText gives their texts.
+enum : int {
+    IFF_OK = 0,
+    IFF_ILLEGAL_NAME = -1,  // also an ILBM with more bit planes than we read
+    IFF_NO_MEMORY = -2,
+    IFF_CANNOT_OPEN = -3,
+    IFF_NO_BMHD = -4,
+    IFF_NO_BODY = -5,
+    IFF_BAD_WIDTH = -6,   // zero, or wider than the row work areas
+    IFF_BAD_HEIGHT = -7,  // zero rows
+    IFF_SEEK_ERROR = -8,  // the BODY lies beyond the end of the file
+    IFF_TRUNCATED = -9,   // the file ends before the last row
+};
+
+// Flag bits of IffImage::flags.
+constexpr u32 IFF_FLAG_MASKING = 0x1;     // BMHD masking byte is non-zero
+constexpr u32 IFF_FLAG_COMPRESSED = 0x4;  // BMHD compression byte is non-zero
+constexpr int IFF_KIND_SHIFT = 4;         // bits 4-7: 4 = ".LBM", 3 = ".BBM"
+constexpr int IFF_FORM_SHIFT = 8;         // bits 8-11: 2 = ILBM, 1 = PBM (anything else)
+constexpr u32 IFF_KIND_LBM = 4;
+constexpr u32 IFF_KIND_BBM = 3;
+constexpr u32 IFF_FORM_PBM = 1;
+constexpr u32 IFF_FORM_ILBM = 2;
+
+// Limits of the fixed work areas.
+constexpr int IFF_ROW_BYTES = 4096;       // one PBM row, or all plane rows of one ILBM row
+constexpr int IFF_PLANE_ROW_BYTES = 1024; // one ILBM plane row
+constexpr int IFF_PLANE_BUFFERS = 9;      // eight colour planes and a mask
+constexpr int IFF_HEADER_BYTES = 16000;   // chunks are looked for in this much of the file
+
+struct IffImage {
+    char name[260];  // the name given, in capitals
+    i32 width;
+    i32 height;
+    i32 planes;
+    i32 stride;  // bytes from one row of pixels to the next: width rounded up to 4, at least 8
+    u8 palette[768];
+    u8* pixels;  // height rows of stride bytes, owned by the record
+    u32 flags;
+    i16 bmhd_offset;
+    i16 body_offset;
+    i16 cmap_offset;  // -1 when the file has no CMAP
+};
+
+// Loads `file_name` (".LBM" or ".BBM", any letter case) into `image`, which
+// the caller zeroes before its first load. A plain name is looked up in the
+// data folder whatever the letter case of the file there; a name with a
+// folder in it is opened as it stands. Returns IFF_OK or a negative code.
+// A failed body read leaves `pixels` allocated; FreeIffImage releases it.
+int LoadIffImage(IffImage* image, const char* file_name);
+
+// Frees the pixels and zeroes the whole record.
+void FreeIffImage(IffImage* image);
+
+const char* IffErrorText(int code);
