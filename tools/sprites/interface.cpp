@@ -1,0 +1,393 @@
+// Everything drawn over the screen rather than in the world: score digits,
+// the hearts of the power gauge, skulls, banners, popups, the title panel,
+// the buttons and their hover forms, the game-over prompt, the Arabic letters
+// and the two calligraphic pictures. All of it in full-brightness colours so
+// it stays bright over the dimmed play field.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sprites/frames.h"
+#include "sprites/glyphs.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+u8 Ink() { return pal::kInk.At(0); }
+
+// Lettering: the mask filled with a top-lit gradient, a dark outline and,
+// if given, a second outer rim.
+Canvas Lettering(const Canvas& mask, pal::Ramp fill, float top, float bottom, u8 outline, u8 rim = 0) {
+    const int m = rim ? 2 : 1;
+    Canvas c(mask.width + 2 * m, mask.height + 2 * m);
+    PaintMask(c, mask, m, m, fill, top, bottom);
+    OutlinePass(c, outline);
+    if (rim) OutlinePass(c, rim);
+    return c;
+}
+
+// The text's ink only, without the blank layout margins.
+Canvas Ink(const TextMask& text) {
+    Box b;
+    if (!OpaqueBox(text.mask, &b)) return Canvas(1, 1);
+    return Crop(text.mask, b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1);
+}
+
+Canvas Centre(const Canvas& art, int w, int h, int dy = 0) {
+    Canvas c(w, h);
+    Blit(c, art, (w - art.width) / 2, (h - art.height) / 2 + dy);
+    return c;
+}
+
+void Stamp(Canvas& dst, const Canvas& art, int cx, int cy) { Blit(dst, art, cx - art.width / 2, cy - art.height / 2); }
+
+// ---- Digits -------------------------------------------------------------
+
+// Eastern digits, tight to their ink, on one shared baseline and height.
+void EasternDigits(FrameTable& t) {
+    int size = 30;
+    for (;; --size) {
+        int top = 1000, bottom = -1000, widest = 0;
+        for (int d = 0; d < 10; ++d) {
+            const TextMask m = RenderText(FontFace::AmiriBold, std::u32string(1, U'\u0660' + static_cast<char32_t>(d)), size);
+            Box b;
+            if (!OpaqueBox(m.mask, &b)) continue;
+            top = std::min(top, b.y0 - m.baseline);
+            bottom = std::max(bottom, b.y1 - m.baseline);
+            widest = std::max(widest, b.x1 - b.x0 + 1);
+        }
+        if ((bottom - top + 1 + 2 <= 17 && widest + 2 <= 10) || size <= 8) break;
+    }
+    int top = 1000, bottom = -1000;
+    TextMask masks[10];
+    for (int d = 0; d < 10; ++d) {
+        masks[d] = RenderText(FontFace::AmiriBold, std::u32string(1, U'\u0660' + static_cast<char32_t>(d)), size);
+        Box b;
+        if (!OpaqueBox(masks[d].mask, &b)) continue;
+        top = std::min(top, b.y0 - masks[d].baseline);
+        bottom = std::max(bottom, b.y1 - masks[d].baseline);
+    }
+    for (int d = 0; d < 10; ++d) {
+        Box b;
+        OpaqueBox(masks[d].mask, &b);
+        const int w = b.x1 - b.x0 + 1, h = bottom - top + 1;
+        Canvas glyph(w, h);
+        Blit(glyph, Crop(masks[d].mask, b.x0, masks[d].baseline + top, w, h), 0, 0);
+        const Canvas art = Lettering(glyph, pal::kGold, 1.0f, 0.55f, Ink());
+        t[static_cast<size_t>(149 + d)] = LeftAnchored(art, "eastern digit " + std::to_string(d));
+    }
+}
+
+// Western digits, each centred in the fixed nine-pixel advance.
+void WesternDigits(FrameTable& t) {
+    int size = 20;
+    for (;; --size) {
+        int widest = 0, tallest = 0;
+        for (char d = '0'; d <= '9'; ++d) {
+            const Canvas ink = Ink(RenderText(FontFace::ComicBold, std::u32string(1, static_cast<char32_t>(d)), size));
+            widest = std::max(widest, ink.width);
+            tallest = std::max(tallest, ink.height);
+        }
+        if ((widest + 2 <= 9 && tallest + 2 <= 15) || size <= 8) break;
+    }
+    for (int d = 0; d < 10; ++d) {
+        const TextMask m = RenderText(FontFace::ComicBold, std::u32string(1, static_cast<char32_t>('0' + d)), size);
+        const TextMask ref = RenderText(FontFace::ComicBold, U"0", size);
+        const Box rb = [&] { Box b; OpaqueBox(ref.mask, &b); return b; }();
+        Box b;
+        OpaqueBox(m.mask, &b);
+        // Align on the baseline; every digit takes the height of the zero.
+        const int h = rb.y1 - rb.y0 + 1;
+        Canvas glyph(b.x1 - b.x0 + 1, h);
+        Blit(glyph, Crop(m.mask, b.x0, rb.y0 - ref.baseline + m.baseline, glyph.width, h), 0, 0);
+        const Canvas art = Lettering(glyph, pal::kGold, 1.0f, 0.55f, Ink());
+        t[static_cast<size_t>(313 + d)] = LeftAnchored(Centre(art, 9, art.height), "western digit " + std::to_string(d));
+    }
+}
+
+// ---- Status row ----------------------------------------------------------
+
+Canvas Heart() {
+    Canvas c(7, 7);
+    Canvas m(7, 7);
+    FillCircle(m, 1.9f, 2.0f, 1.6f, 1);
+    FillCircle(m, 4.1f, 2.0f, 1.6f, 1);
+    const Point tip[] = {{0.3f, 2.5f}, {5.7f, 2.5f}, {3.0f, 5.6f}};
+    FillPolygon(m, tip, 1);
+    Blit(c, Crop(m, 0, 0, 6, 6), 0, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            if (c.At(x, y)) c.Set(x, y, DitherShade(pal::kRed, 1.0f - static_cast<float>(x + y) * 0.1f, x, y));
+    c.Set(1, 1, pal::kRed.At(4));
+    Canvas out(7, 7);
+    Blit(out, c, 0, 0);
+    OutlinePass(out, Ink());
+    return out;
+}
+
+Canvas Gauge(int hearts) {
+    const Canvas heart = Heart();
+    Canvas c(hearts * 7, 7);
+    for (int i = 0; i < hearts; ++i) Blit(c, heart, i * 7, 0);
+    return c;
+}
+
+Canvas Skull() {
+    Canvas c(11, 11);
+    ShadeEllipse(c, 5.5f, 4.5f, 4.5f, 4.2f, pal::kCream, 0.4f, 1.0f);
+    ShadeRect(c, 3, 7, 5, 3, pal::kCream, 0.8f, 0.5f);
+    FillEllipse(c, 3.7f, 5, 1.3f, 1.5f, Ink());
+    FillEllipse(c, 7.3f, 5, 1.3f, 1.5f, Ink());
+    c.Set(5, 7, pal::kGrey.At(0));
+    c.Set(4, 9, pal::kGrey.At(1));
+    c.Set(6, 9, pal::kGrey.At(1));
+    Canvas out(11, 11);
+    Blit(out, Crop(c, 1, 0, 9, 10), 1, 0);
+    OutlinePass(out, Ink());
+    return out;
+}
+
+// ---- Banners, popups, prompt ---------------------------------------------
+
+Canvas Banner(const char32_t* title) {
+    const Canvas text = Lettering(Ink(RenderText(FontFace::ComicBold, title, 17)), pal::kCream, 1.0f, 0.6f, Ink());
+    const int w = std::min(158, text.width + 34), h = 30;
+    Canvas c(w, h);
+    // Ribbon tails folding behind, then the main band.
+    for (int side = 0; side < 2; ++side) {
+        const float x0 = side ? static_cast<float>(w) - 14 : 0, x1 = side ? static_cast<float>(w) : 14;
+        const float inner = side ? x0 : x1, outer = side ? x1 : x0;
+        const Point tail[] = {{inner, 8}, {outer, 8}, {outer + (side ? -5.0f : 5.0f), 17}, {outer, 26}, {inner, 26}};
+        Canvas m(w, h);
+        FillPolygon(m, tail, 1);
+        PaintMask(c, m, 0, 0, pal::kRed, 0.45f, 0.15f);
+    }
+    const Point band[] = {{8, 2}, {static_cast<float>(w) - 8, 2}, {static_cast<float>(w) - 8, 22}, {8, 22}};
+    Canvas m(w, h);
+    FillPolygon(m, band, 1);
+    PaintMask(c, m, 0, 0, pal::kRed, 0.95f, 0.55f);
+    for (int x = 9; x < w - 9; ++x) c.Set(x, 4, pal::kGold.At(4)), c.Set(x, 20, pal::kGold.At(2));
+    OutlinePass(c, Ink());
+    Stamp(c, text, w / 2, 12);
+    return c;
+}
+
+Canvas Popup(const std::u32string& text, pal::Ramp fill) {
+    return Lettering(Ink(RenderText(FontFace::ComicBold, text, 15)), fill, 1.0f, 0.45f, Ink(), pal::kTextWhite);
+}
+
+Canvas GameOverPrompt(bool lit) {
+    const Canvas big = Lettering(Ink(RenderText(FontFace::ComicBold, U"GAME OVER", 24)), lit ? pal::kGold : pal::kRed,
+                                 1.0f, lit ? 0.5f : 0.3f, Ink(), lit ? pal::kTextWhite : pal::kGold.At(1));
+    const Canvas small = Lettering(Ink(RenderText(FontFace::ComicBold, U"Click or press Space", 12)), pal::kCream,
+                                   lit ? 1.0f : 0.8f, lit ? 0.8f : 0.5f, Ink());
+    Canvas c(std::max(big.width, small.width) + 2, big.height + small.height + 3);
+    Stamp(c, big, c.width / 2, big.height / 2);
+    Stamp(c, small, c.width / 2, big.height + 2 + small.height / 2);
+    return c;
+}
+
+// ---- Buttons --------------------------------------------------------------
+
+// A rounded pill. Normal: deep blue with a gold rim. Under the pointer: warm
+// gold with a white rim, a little raised.
+Canvas Pill(int w, int h, bool hover) {
+    Canvas c(w, h);
+    Canvas m(w, h);
+    const float r = static_cast<float>(h) / 2 - 1;
+    ThickLine(m, {r + 1, static_cast<float>(h) / 2}, {static_cast<float>(w) - r - 1, static_cast<float>(h) / 2}, r, 1);
+    PaintMask(c, m, 0, 0, hover ? pal::kOrange : pal::kBlue, hover ? 1.0f : 0.75f, hover ? 0.45f : 0.1f);
+    // Gloss on the upper half.
+    for (int x = static_cast<int>(r); x < w - static_cast<int>(r); ++x) c.Set(x, 3, hover ? pal::kGold.At(5) : pal::kBlue.At(4));
+    Canvas rim(w, h);
+    Blit(rim, c, 0, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (m.At(x, y) && (!m.At(x - 1, y) || !m.At(x + 1, y) || !m.At(x, y - 1) || !m.At(x, y + 1)))
+                rim.Set(x, y, hover ? pal::kTextWhite : pal::kGold.At(3));
+    return rim;
+}
+
+Canvas TextButton(const char32_t* label, bool hover) {
+    constexpr int kW = 86, kH = 26;
+    Canvas c = Pill(kW, kH - 2, hover);
+    const Canvas text = Lettering(Ink(RenderText(FontFace::ComicBold, label, 15)), hover ? pal::kCream : pal::kCream,
+                                  1.0f, hover ? 0.8f : 0.6f, hover ? pal::kRed.At(0) : Ink());
+    Stamp(c, text, kW / 2, (kH - 2) / 2);
+    Canvas out(kW + 2, kH);
+    Blit(out, c, 1, 1);
+    OutlinePass(out, Ink());
+    return out;
+}
+
+// A round button with an arrow pointing at `angle` degrees (0 up, 90 right).
+Canvas ArrowButton(float angle, bool hover) {
+    constexpr int kS = 22;
+    Canvas c(kS, kS);
+    ShadeEllipse(c, 11, 11, 10, 10, hover ? pal::kOrange : pal::kBlue, hover ? 0.4f : 0.05f, hover ? 1.0f : 0.8f);
+    OutlineEllipse(c, 11, 11, 10, 10, hover ? pal::kTextWhite : pal::kGold.At(3));
+    const float a = angle * kPi / 180;
+    const auto rot = [&](float x, float y) {
+        return Point{11 + x * std::cos(a) - y * std::sin(a), 11 + x * std::sin(a) + y * std::cos(a)};
+    };
+    const Point arrow[] = {rot(0, -7), rot(6, 0), rot(2.5f, 0), rot(2.5f, 6), rot(-2.5f, 6), rot(-2.5f, 0), rot(-6, 0)};
+    FillPolygon(c, arrow, hover ? pal::kTextWhite : pal::kCream.At(3));
+    Canvas out(kS + 2, kS + 2);
+    Blit(out, c, 1, 1);
+    OutlinePass(out, Ink());
+    return Crop(out, 0, 0, kS + 2, kS + 2);
+}
+
+// ---- Arabic lettering ------------------------------------------------------
+
+// Letter sounds in order of their numbers; the last is alif with hamza.
+constexpr char32_t kLetters[30] = {
+    U'\u0627', U'\u0628', U'\u062A', U'\u062B', U'\u062C', U'\u062D', U'\u062E', U'\u062F', U'\u0630', U'\u0631',
+    U'\u0632', U'\u0633', U'\u0634', U'\u0635', U'\u0636', U'\u0637', U'\u0638', U'\u0639', U'\u063A', U'\u0641',
+    U'\u0642', U'\u0643', U'\u0644', U'\u0645', U'\u0646', U'\u0647', U'\u0648', U'\u064A', U'\u0621', U'\u0623',
+};
+
+// A letter floating in a soap bubble.
+Canvas LetterBubble(char32_t letter) {
+    constexpr int kS = 30;
+    int size = 30;
+    Canvas ink;
+    for (;; size -= 2) {
+        ink = Ink(RenderText(FontFace::AmiriBold, std::u32string(1, letter), size));
+        if ((ink.width <= 17 && ink.height <= 19) || size <= 10) break;
+    }
+    Canvas c(kS, kS);
+    OutlineEllipse(c, 15, 15, 14, 14, pal::kBlue.At(3));
+    for (int i = 0; i < 9; ++i) {
+        const float a = kPi * (1.15f + static_cast<float>(i) * 0.05f);
+        c.Set(static_cast<int>(15 + std::cos(a) * 11), static_cast<int>(15 + std::sin(a) * 11), pal::kTextWhite);
+    }
+    c.Set(22, 21, pal::kBlue.At(4));
+    const Canvas art = Lettering(ink, pal::kGold, 1.0f, 0.4f, Ink());
+    Stamp(c, art, 15, 15);
+    return c;
+}
+
+// A cartouche: a rounded green panel with a gold frame holding calligraphy.
+Canvas Calligraphy(const std::u32string& logical, int size) {
+    const Canvas text = Lettering(Ink(RenderRtl(FontFace::AmiriBold, logical, size)), pal::kGold, 1.0f, 0.5f, Ink(),
+                                  pal::kGold.At(0));
+    const int w = std::min(250, text.width + 36), h = text.height + 22;
+    Canvas c(w, h);
+    Canvas m(w, h);
+    ThickLine(m, {14, static_cast<float>(h) / 2}, {static_cast<float>(w) - 14, static_cast<float>(h) / 2},
+              static_cast<float>(h) / 2 - 1, 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!m.At(x, y)) continue;
+            const bool edge = !m.At(x - 2, y) || !m.At(x + 2, y) || !m.At(x, y - 2) || !m.At(x, y + 2);
+            const bool inner = !m.At(x - 4, y) || !m.At(x + 4, y) || !m.At(x, y - 4) || !m.At(x, y + 4);
+            if (edge) c.Set(x, y, DitherShade(pal::kGold, 1.0f - static_cast<float>(y) / static_cast<float>(h), x, y));
+            else if (inner) c.Set(x, y, pal::kGreen.At(0));
+            else c.Set(x, y, DitherShade(pal::kGreen, 0.55f - 0.35f * static_cast<float>(y) / static_cast<float>(h), x, y));
+        }
+    // Small eight-pointed stars in the corners of the field.
+    for (int side = -1; side <= 1; side += 2) {
+        const float sx = static_cast<float>(w) / 2 + static_cast<float>(side) * (static_cast<float>(w) / 2 - 13);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4;
+            Line(c, static_cast<int>(sx), h / 2, static_cast<int>(sx + 3 * std::cos(a)), static_cast<int>(static_cast<float>(h) / 2 + 3 * std::sin(a)), pal::kGold.At(4));
+        }
+    }
+    OutlinePass(c, Ink());
+    Stamp(c, text, w / 2, h / 2 - 1);
+    return c;
+}
+
+// The title panel: an arch with the game's name in English and Arabic.
+Canvas TitlePanel() {
+    constexpr int kW = 250, kH = 98;
+    Canvas c(kW, kH);
+    Canvas m(kW, kH);
+    FillRect(m, 4, 36, kW - 8, kH - 40, 1);
+    // A pointed arch over the panel.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 4; x < kW - 4; ++x) {
+            const float dx = std::fabs(static_cast<float>(x) - kW / 2.0f) / (kW / 2.0f - 4);
+            const float top = 4 + 32 * std::pow(dx, 0.6f);
+            if (static_cast<float>(y) >= top) m.Set(x, y, 1);
+        }
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (!m.At(x, y)) continue;
+            const bool edge = !m.At(x - 3, y) || !m.At(x + 3, y) || !m.At(x, y - 3) || !m.At(x, y + 3);
+            const bool line = !m.At(x - 5, y) || !m.At(x + 5, y) || !m.At(x, y - 5) || !m.At(x, y + 5);
+            const float fy = static_cast<float>(y) / kH;
+            if (edge) c.Set(x, y, DitherShade(pal::kGold, 1.0f - fy * 0.8f, x, y));
+            else if (line) c.Set(x, y, pal::kInk.At(1));
+            else c.Set(x, y, DitherShade(pal::kBlue, 0.35f - fy * 0.3f, x, y));
+        }
+    // Stars sprinkled in the night-blue field, and a crescent at the crown.
+    for (int i = 0; i < 40; ++i) {
+        const int x = 10 + (i * 97) % (kW - 20), y = 10 + (i * 53) % (kH - 20);
+        if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kBlue.At(1))
+            c.Set(x, y, (i % 3) ? pal::kBlue.At(3) : pal::kTextWhite);
+    }
+    FillCircle(c, kW / 2.0f, 17, 5, pal::kGold.At(4));
+    FillCircle(c, kW / 2.0f + 2.5f, 16, 4.2f, pal::kBlue.At(0));
+    OutlinePass(c, Ink());
+    const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 36)), pal::kGold, 1.0f, 0.35f,
+                                  Ink(), pal::kTextWhite);
+    const Canvas arabic = Lettering(
+        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 24)), pal::kGreen, 1.0f, 0.4f,
+        Ink(), pal::kTextWhite);
+    Stamp(c, name, kW / 2, 49);
+    Stamp(c, arabic, kW / 2, 79);
+    return c;
+}
+
+}  // namespace
+
+void DrawInterfaceFrames(FrameTable& t) {
+    const auto at = [&](int frame) -> Frame& { return t[static_cast<size_t>(frame)]; };
+    EasternDigits(t);
+    WesternDigits(t);
+    // Power gauge: 1 to 12 hearts in the order the power steps use them.
+    const int gauge_frames[12] = {75, 72, 76, 73, 77, 74, 209, 208, 207, 206, 205, 204};
+    for (int i = 0; i < 12; ++i)
+        at(gauge_frames[i]) = LeftAnchored(Gauge(i + 1), "power gauge, " + std::to_string(i + 1) + " hearts");
+    at(308) = Centred(Skull(), "enemies-left skull");
+
+    at(171) = Centred(Banner(U"THE WAREHOUSE"), "banner THE WAREHOUSE");
+    at(172) = Centred(Banner(U"THE SOUK"), "banner THE SOUK");
+    at(173) = Centred(Banner(U"THE VAULTS"), "banner THE VAULTS");
+    // Allahu akbar and subhan Allah, in presentation forms (the font is not
+    // shaped for us), with the Allah ligature.
+    at(170) = Centred(Calligraphy(U"\uFDF2 \uFE83\uFEDB\uFE92\uFEAE", 44), "takbir picture");
+    at(199) = Centred(Calligraphy(U"\uFEB3\uFE92\uFEA4\uFE8E\uFEE5 \uFDF2", 44), "subhan Allah picture");
+
+    // Score popups: 177 shows 500, each next frame 500 more, 188 shows 6000.
+    for (int i = 1; i <= 12; ++i) {
+        const std::string value = std::to_string(i * 500);
+        at(176 + i) = Centred(Popup(std::u32string(value.begin(), value.end()), pal::kGold), "score popup " + value);
+    }
+    at(189) = Centred(Popup(U"BONUS!", pal::kGreen), "bonus popup");
+    at(253) = Centred(GameOverPrompt(false), "game-over prompt, blink phase A");
+    at(260) = Centred(GameOverPrompt(true), "game-over prompt, blink phase B");
+    at(259) = Centred(TitlePanel(), "title panel");
+
+    at(254) = Centred(TextButton(U"Start", false), "start button");
+    at(261) = Centred(TextButton(U"Start", true), "start button, pointer over it");
+    at(255) = Centred(TextButton(U"Quit", false), "quit button");
+    at(262) = Centred(TextButton(U"Quit", true), "quit button, pointer over it");
+    at(298) = Centred(TextButton(U"Options", false), "options button");
+    at(299) = Centred(TextButton(U"Options", true), "options button, pointer over it");
+    at(306) = Centred(TextButton(U"Resume", false), "resume button");
+    at(307) = Centred(TextButton(U"Resume", true), "resume button, pointer over it");
+    at(294) = Centred(ArrowButton(0, false), "scroll up");
+    at(295) = Centred(ArrowButton(180, false), "scroll down");
+    at(296) = Centred(ArrowButton(0, true), "scroll up, pointer over it");
+    at(297) = Centred(ArrowButton(180, true), "scroll down, pointer over it");
+    at(300) = Centred(ArrowButton(-90, false), "back");
+    at(301) = Centred(ArrowButton(-90, true), "back, pointer over it");
+    at(302) = Centred(ArrowButton(90, false), "forward");
+    at(303) = Centred(ArrowButton(90, true), "forward, pointer over it");
+
+    for (int i = 0; i < 30; ++i) at(263 + i) = Centred(LetterBubble(kLetters[i]), "letter " + std::to_string(i));
+}
