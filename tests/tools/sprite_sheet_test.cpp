@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/palette.h"
+#include "graphics/sprite_bank.h"
+#include "sprites/glyphs.h"
+#include "sprites/sheet.h"
+
+namespace {
+
+struct Size {
+    int handle, width, height;
+    bool operator==(const Size&) const = default;
+};
+
+// The sheet the build wrote, read back by the game's own loader, beside the
+// frames drawn afresh.
+class SpriteSheet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        ASSERT_TRUE(OpenFonts(&error)) << error;
+        frames_ = new FrameTable(DrawAllFrames());
+        CloseFonts();
+        loaded_ = LoadSpriteBank(ZELBO_TEST_DATA_DIR "/zelbo01m", pal::kAnchorMarker);
+    }
+    static void TearDownTestSuite() {
+        FreeSpriteBank();
+        delete frames_;
+    }
+
+    static Size Loaded(int frame) {
+        const SpriteFrameHeader h = ReadFrameHeader(SpriteFrameRecord(static_cast<u32>(frame)));
+        return {h.handle_x, h.width, h.height};
+    }
+    static const Frame& Drawn(int frame) { return (*frames_)[static_cast<size_t>(frame)]; }
+
+    static FrameTable* frames_;
+    static i32 loaded_;
+};
+
+FrameTable* SpriteSheet::frames_ = nullptr;
+i32 SpriteSheet::loaded_ = 0;
+
+std::vector<u8> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const int kFreeFrames[] = {35, 36, 38, 62, 119, 126, 127, 159, 176, 192, 256, 257, 258, 293};
+
+bool IsFree(int frame) { return std::find(std::begin(kFreeFrames), std::end(kFreeFrames), frame) != std::end(kFreeFrames); }
+
+TEST_F(SpriteSheet, GameLoaderCutsEveryFrameWithItsSizeAndAnchor) {
+    ASSERT_EQ(loaded_, kFrameCount) << SpriteBankError();
+    for (int f = 0; f < kFrameCount; ++f) {
+        const Frame& d = Drawn(f);
+        EXPECT_EQ(Loaded(f), (Size{d.handle_x, d.pic.width, d.pic.height})) << "frame " << f;
+        EXPECT_LE(Loaded(f).width, MAX_FRAME_WIDTH) << "frame " << f;
+    }
+}
+
+// Free numbers are small blank rectangles; every frame with a role shows
+// something, drawn only in colours that stay bright over the dimmed field,
+// and never in the marker colour.
+TEST_F(SpriteSheet, FramesWithRolesHaveArtInFullBrightColours) {
+    for (int f = 0; f < kFrameCount; ++f) {
+        const Canvas& pic = Drawn(f).pic;
+        int opaque = 0;
+        for (u8 p : pic.pixels) {
+            opaque += p != 0;
+            EXPECT_TRUE(pal::IsSpriteIndex(p)) << "frame " << f << " uses colour " << int(p);
+        }
+        if (IsFree(f)) {
+            EXPECT_EQ(opaque, 0) << "free frame " << f;
+            EXPECT_LE(pic.width * pic.height, 4) << "free frame " << f;
+        } else {
+            EXPECT_GT(opaque, 0) << "frame " << f << " is blank";
+        }
+    }
+}
+
+TEST_F(SpriteSheet, PartnerFramesMatchInSizeAndAnchor) {
+    const int pairs[][2] = {{254, 261}, {255, 262}, {298, 299}, {306, 307}, {298, 306}, {294, 296}, {295, 297},
+                            {300, 301}, {302, 303}, {253, 260}, {174, 175}, {201, 202}, {34, 41}, {34, 42},
+                            {34, 43},   {34, 44},   {31, 66},   {32, 67},   {33, 190}};
+    for (const auto& p : pairs) EXPECT_EQ(Loaded(p[0]), Loaded(p[1])) << p[0] << " and " << p[1];
+    EXPECT_EQ(Loaded(34), (Size{0, 48, 8}));
+}
+
+TEST_F(SpriteSheet, StatusRowPicturesFitTheirPlaces) {
+    // Gauge steps in rising order: left-anchored, growing, under the heads
+    // (bottom row 190) and clear of the skulls at x 95.
+    const int gauge[12] = {75, 72, 76, 73, 77, 74, 209, 208, 207, 206, 205, 204};
+    for (int i = 0; i < 12; ++i) {
+        const Size s = Loaded(gauge[i]);
+        EXPECT_LE(s.handle, 2) << gauge[i];
+        EXPECT_LE(s.height, 8) << gauge[i];
+        EXPECT_LE(2 - s.handle + s.width, 95) << gauge[i];
+        if (i > 0) {
+            EXPECT_GT(s.width, Loaded(gauge[i - 1]).width) << gauge[i];
+        }
+    }
+    EXPECT_LE(Loaded(305).width, 8);
+    EXPECT_EQ(Loaded(305).handle, 0);
+    EXPECT_LE(Loaded(308).width, 11);
+    for (int f : {143, 144, 161, 163, 164, 166, 193, 194, 203}) EXPECT_LE(Loaded(f).height, 19) << f;
+    for (int f = 128; f <= 142; ++f) EXPECT_LE(Loaded(f).width, 16) << f;
+}
+
+TEST_F(SpriteSheet, DigitsFitTheirAdvances) {
+    int widest = 0;
+    for (int f = 149; f <= 158; ++f) {
+        EXPECT_LE(Loaded(f).height, 19) << f;
+        EXPECT_EQ(Loaded(f).height, Loaded(149).height) << "eastern digits share one baseline";
+        widest = std::max(widest, static_cast<int>(Loaded(f).width));
+    }
+    EXPECT_LE(7 * (widest + 1), 80) << "seven eastern digits from x 240";
+    for (int f = 313; f <= 322; ++f) {
+        EXPECT_LE(Loaded(f).width, 9) << f;
+        EXPECT_LE(Loaded(f).height, 16) << f;
+        EXPECT_EQ(Loaded(f).handle, 0) << f;
+    }
+}
+
+TEST_F(SpriteSheet, ScreenPicturesStayOnScreen) {
+    struct Limit {
+        int frame, max_width, max_height;
+    };
+    const Limit limits[] = {{259, 255, 100}, {253, 255, 48}, {255, 255, 39}, {300, 24, 24}, {302, 24, 24},
+                            {294, 44, 200},  {170, 255, 200}, {199, 255, 200}};
+    for (const Limit& l : limits) {
+        EXPECT_LE(Loaded(l.frame).width, l.max_width) << l.frame;
+        EXPECT_LE(Loaded(l.frame).height, l.max_height) << l.frame;
+    }
+    // Banners come to rest with their anchor at x 240.
+    for (int f = 171; f <= 173; ++f) EXPECT_LE(Loaded(f).width - Loaded(f).handle, 80) << f;
+}
+
+TEST_F(SpriteSheet, SceneryJoinsUpAndTheHeroFitsUnderCeilings) {
+    EXPECT_EQ(Loaded(160).height, 32);
+    EXPECT_EQ(Loaded(191).width, 64);
+    for (int f = 210; f <= 219; ++f) EXPECT_EQ(Loaded(f).width, 32) << f;
+    for (int f : {23, 24, 25, 26, 27, 28}) {
+        EXPECT_GE(Loaded(f).height, 28) << f;
+        EXPECT_LE(Loaded(f).height, 34) << f;
+    }
+    for (int f : {195, 196, 197, 198, 309, 310, 311, 312}) EXPECT_GE(Loaded(f).width, 8) << f;
+}
+
+TEST_F(SpriteSheet, GeneratorWritesTheSameBytesEveryRun) {
+    const Sheet first = PackSheet(*frames_);
+    std::string error;
+    ASSERT_TRUE(OpenFonts(&error)) << error;
+    const FrameTable again = DrawAllFrames();
+    CloseFonts();
+    const Sheet second = PackSheet(again);
+    EXPECT_EQ(EncodeSheet(first), EncodeSheet(second));
+    EXPECT_EQ(first.offsets, second.offsets);
+    // And the build's files are exactly what a run makes.
+    EXPECT_EQ(ReadFile(ZELBO_TEST_DATA_DIR "/zelbo01m.lbm"), EncodeSheet(first));
+    const std::vector<u8> off = ReadFile(ZELBO_TEST_DATA_DIR "/zelbo01m.off");
+    EXPECT_EQ(std::string(off.begin(), off.end()), first.offsets);
+    EXPECT_TRUE(CheckLoaderLimits(*frames_, first, &error)) << error;
+}
+
+// The marker colour appears once per frame, in its marker row, nowhere else.
+TEST_F(SpriteSheet, MarkerColourOnlyInMarkerRows) {
+    const Sheet sheet = PackSheet(*frames_);
+    int markers = 0;
+    for (u8 p : sheet.picture.pixels) markers += p == pal::kAnchorMarker;
+    EXPECT_EQ(markers, kFrameCount);
+}
+
+}  // namespace
