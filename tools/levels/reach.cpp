@@ -347,8 +347,7 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
     const std::string prefix = desc.source + ": ";
     auto complain = [&](const std::string& what) { problems->push_back(prefix + what); };
     if (desc.collision_file.empty()) return true;  // the backdrop serves: no lines at all
-    if (!HasFloorWithin(lists, desc.start_x, desc.start_y, desc.start_y + 12))
-        complain("no floor under the hero's start");
+    if (!HasFloorWithin(lists, desc.start_x, desc.start_y, desc.height - 1)) complain("no floor under the hero's start");
     for (const Object& o : desc.objects) {
         Box box = ObjectBox(o);
         switch (o.kind) {
