@@ -41,7 +41,7 @@ void Background(const LevelDesc& desc, Canvas* canvas) {
     // Piers: slightly proud columns of darker brick.
     for (int px = 120; px < desc.width; px += 230 + static_cast<int>(Rand01(px, 0, kSeed) * 60)) {
         for (int y = 0; y < desc.height; ++y) {
-            for (int x = px; x < px + 20; ++x) canvas->Put(x, y, ShiftShade(canvas->At(x, y), x < px + 3 ? 1 : -1));
+            for (int x = px; x < std::min(px + 20, desc.width); ++x) canvas->Put(x, y, ShiftShade(canvas->At(x, y), x < px + 3 ? 1 : -1));
         }
     }
     // The roof: a dark timber band with trusses.

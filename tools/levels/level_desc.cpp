@@ -130,13 +130,15 @@ private:
         }
         if (op == "floor") return ParseFloor();
         if (op == "ceiling") {
-            if (words_.size() < 2 || !Ints(2, 3, v) || !NoMoreThan(5)) return Fail("usage: ceiling NAME X1 X2 Y");
+            if (words_.size() < 2) return Fail("usage: ceiling NAME X1 X2 Y");
+            if (!Ints(2, 3, v) || !NoMoreThan(5)) return false;
             if (!Span(v[0], v[1], "ceiling") || !InPicture(v[0], v[2]) || !InPicture(v[1], v[2])) return false;
             out_->ceilings.push_back({std::string(words_[1]), v[0], v[1], v[2]});
             return true;
         }
         if (op == "wall" || op == "door") {
-            if (words_.size() < 2 || !Ints(2, 3, v)) return Fail("usage: " + std::string(op) + " NAME X Y1 Y2 [hidden]");
+            if (words_.size() < 2) return Fail("usage: " + std::string(op) + " NAME X Y1 Y2 [hidden]");
+            if (!Ints(2, 3, v)) return false;
             bool hidden = words_.size() == 6 && words_[5] == "hidden";
             if (!hidden && !NoMoreThan(5)) return false;
             if (!Span(v[1], v[2], "wall") || !InPicture(v[0], v[1]) || !InPicture(v[0], v[2])) return false;
@@ -144,14 +146,16 @@ private:
             return true;
         }
         if (op == "block") {
-            if (words_.size() < 2 || !Ints(2, 4, v) || !NoMoreThan(6)) return Fail("usage: block NAME X1 Y1 X2 Y2");
+            if (words_.size() < 2) return Fail("usage: block NAME X1 Y1 X2 Y2");
+            if (!Ints(2, 4, v) || !NoMoreThan(6)) return false;
             if (!Span(v[0], v[2], "block") || !Span(v[1] + 34, v[3], "block (34 px tall at least)")) return false;
             if (!InPicture(v[0] - 10 < 0 ? 0 : v[0], v[1]) || !InPicture(v[2], v[3])) return false;
             out_->blocks.push_back({std::string(words_[1]), v[0], v[1], v[2], v[3]});
             return true;
         }
         if (op == "lift") {
-            if (words_.size() < 2 || !Ints(2, 3, v) || !NoMoreThan(5)) return Fail("usage: lift NAME X Y RANGE");
+            if (words_.size() < 2) return Fail("usage: lift NAME X Y RANGE");
+            if (!Ints(2, 3, v) || !NoMoreThan(5)) return false;
             if (out_->lifts.size() == 2) return Fail("a level has at most two lifts");
             Lift lift{std::string(words_[1]), v[0], v[1], v[2]};
             if (lift.range < 0 || lift.SurfaceTop() < 0) return Fail("the lift rises out of the picture");
@@ -174,7 +178,8 @@ private:
 
     bool ParseFloor() {
         int v[3] = {};
-        if (words_.size() < 2 || !Ints(2, 3, v)) return Fail("usage: floor NAME X1 X2 Y [low|heavy] [shelf|stack|ground|hidden]");
+        if (words_.size() < 2) return Fail("usage: floor NAME X1 X2 Y [low|heavy] [shelf|stack|ground|hidden]");
+            if (!Ints(2, 3, v)) return false;
         Floor floor{std::string(words_[1]), v[0], v[1], v[2]};
         for (size_t i = 5; i < words_.size(); ++i) {
             std::string_view w = words_[i];
@@ -212,18 +217,21 @@ private:
             return true;
         }
         if (op == "mark") {
-            if (words_.size() < 2 || !Ints(2, 2, v) || !NoMoreThan(4)) return Fail("usage: mark NAME X Y");
+            if (words_.size() < 2) return Fail("usage: mark NAME X Y");
+            if (!Ints(2, 2, v) || !NoMoreThan(4)) return false;
             out_->objects.push_back({ObjectKind::Mark, std::string(words_[1]), v[0], v[0], v[1], v[1]});
             return true;
         }
         if (op == "walker") {
-            if (words_.size() < 2 || !Ints(2, 3, v) || !NoMoreThan(5)) return Fail("usage: walker NAME X1 X2 Y");
+            if (words_.size() < 2) return Fail("usage: walker NAME X1 X2 Y");
+            if (!Ints(2, 3, v) || !NoMoreThan(5)) return false;
             if (!Span(v[0], v[1], "walker")) return false;
             out_->objects.push_back({ObjectKind::Walker, std::string(words_[1]), v[0], v[1], v[2], v[2]});
             return true;
         }
         if (op == "flier") {
-            if (words_.size() < 2 || !Ints(2, 4, v)) return Fail("usage: flier NAME X1 X2 Y1 Y2 [stomp]");
+            if (words_.size() < 2) return Fail("usage: flier NAME X1 X2 Y1 Y2 [stomp]");
+            if (!Ints(2, 4, v)) return false;
             bool stomp = words_.size() == 7 && words_[6] == "stomp";
             if (!stomp && !NoMoreThan(6)) return false;
             if (!Span(v[0], v[1], "flier") || !Span(v[2], v[3], "flier")) return false;

@@ -1,0 +1,291 @@
+// The level generator: description parsing, collision pictures, the line and
+// reach checks, and the pictures the build writes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "collision_map.h"
+#include "common/iff_write.h"
+#include "common/palette.h"
+#include "graphics/iff.h"
+#include "level_build.h"
+#include "level_desc.h"
+#include "reach.h"
+
+namespace {
+
+const std::string kLevelsDir = std::string(ZELBO_TEST_SOURCE_DIR) + "/data/levels/";
+const std::string kDataDir = ZELBO_TEST_DATA_DIR;
+
+// A small room: ground, a shelf 70 px up, a wall with a door, a lift.
+const char* const kRoom = R"(
+level 0
+theme warehouse
+size 400 240
+backdrop test.lbm
+collision testc.lbm
+start 60 220
+floor G 0 399 220 ground
+floor S 100 160 150
+)";
+
+LevelDesc Parse(const std::string& text) {
+    LevelDesc desc;
+    std::string error;
+    EXPECT_TRUE(ParseLevelDesc(text, "room.lvl", &desc, &error)) << error;
+    return desc;
+}
+
+std::vector<std::string> Problems(const LevelDesc& desc) {
+    LevelPictures pictures;
+    std::string error;
+    EXPECT_TRUE(DrawLevelPictures(desc, &pictures, &error)) << error;
+    std::vector<std::string> problems;
+    CheckLevel(desc, pictures, &problems);
+    return problems;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST(LevelDesc, ReadsGeometryObjectsAndDecorations) {
+    LevelDesc desc = Parse(std::string(kRoom) +
+                           "floor L 200 260 180 low stack\n"
+                           "door D 300 190 219 # the door\n"
+                           "lift L0 20 150 40\n"
+                           "walker guard 100 160 150\n"
+                           "flier bat 10 90 20 60 stomp\n"
+                           "coin 120 150\n"
+                           "deco lamp 50 40\n");
+    EXPECT_EQ(desc.width, 400);
+    EXPECT_EQ(desc.collision_file, "testc.lbm");
+    ASSERT_EQ(desc.floors.size(), 3u);
+    EXPECT_EQ(desc.floors[2].kind, FloorKind::Low);
+    EXPECT_EQ(desc.floors[2].look, FloorLook::Stack);
+    ASSERT_EQ(desc.walls.size(), 1u);
+    EXPECT_TRUE(desc.walls[0].door);
+    EXPECT_EQ(desc.lifts[0].SurfaceTop(), 102);
+    ASSERT_EQ(desc.objects.size(), 3u);
+    EXPECT_TRUE(desc.objects[1].stomp);
+    EXPECT_EQ(desc.objects[1].y2, 60);
+    ASSERT_EQ(desc.decorations.size(), 1u);
+    EXPECT_EQ(desc.decorations[0].args, (std::vector<int>{50, 40}));
+}
+
+TEST(LevelDesc, RefusesBadLinesNamingTheLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"floor A 10 20", "needs more numbers"},
+        {"floor A 10 20 x", "not a whole number"},
+        {"floor A 30 20 100", "runs backwards"},
+        {"floor A 10 20 500", "outside the picture"},
+        {"floor A 10 20 100 slippery", "unknown floor mark"},
+        {"lift A 10 20 40", "rises out of the picture"},
+        {"teleport 1 2", "unknown statement"},
+        {"size 333 240", "even"},
+    };
+    for (const Case& c : cases) {
+        LevelDesc desc;
+        std::string error;
+        EXPECT_FALSE(ParseLevelDesc(std::string(kRoom) + c.line + "\n", "room.lvl", &desc, &error)) << c.line;
+        EXPECT_NE(error.find("room.lvl:10: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    LevelDesc desc;
+    std::string error;
+    EXPECT_FALSE(ParseLevelDesc("level 0\nsize 400 240\n", "bare.lvl", &desc, &error));
+    EXPECT_NE(error.find("missing 'backdrop'"), std::string::npos) << error;
+}
+
+TEST(CollisionPicture, ListsHoldEveryLineWithItsFlags) {
+    LevelDesc desc = Parse(std::string(kRoom) +
+                           "floor H 200 260 180 heavy\n"
+                           "floor L 300 340 120 low\n"
+                           "ceiling C 100 160 100\n"
+                           "wall W 280 10 60\n"
+                           "door D 280 61 219\n"
+                           "block B 20 40 60 90\n");
+    std::vector<u8> pixels;
+    std::string error;
+    ASSERT_TRUE(DrawCollisionPicture(desc, &pixels, &error)) << error;
+    LineLists lists = ReadLineLists(pixels.data(), desc.width, desc.height);
+    EXPECT_EQ(lists.floors[120 / 2], (std::vector<u16>{150, 220}));
+    EXPECT_EQ(lists.ceilings[120 / 2], (std::vector<u16>{100}));
+    EXPECT_EQ(lists.floors[230 / 2], (std::vector<u16>{180 | kHeavyFlag, 220}));
+    EXPECT_EQ(lists.floors[320 / 2], (std::vector<u16>{120 | kLowFlag, 220}));
+    EXPECT_EQ(lists.walls[20 / 2], (std::vector<u16>{280}));
+    EXPECT_EQ(lists.walls[200 / 2], (std::vector<u16>{280 | kDoorFlag}));
+    // The block: floor on top, ceiling below, a wall outside each side.
+    EXPECT_EQ(lists.floors[40 / 2], (std::vector<u16>{40, 220}));
+    EXPECT_EQ(lists.ceilings[40 / 2], (std::vector<u16>{90}));
+    EXPECT_EQ(lists.walls[60 / 2], (std::vector<u16>{20 - kBlockWallInset, 60 + kBlockWallInset, 280}));
+    EXPECT_TRUE(lists.walls[40 / 2].size() == 1) << "the block's top row has no wall, so the hero can walk off it";
+}
+
+TEST(CollisionPicture, RefusesLinesThatWipeEachOtherOut) {
+    LevelDesc desc = Parse(std::string(kRoom) + "wall W 120 100 200\n");
+    std::vector<u8> pixels;
+    std::string error;
+    EXPECT_FALSE(DrawCollisionPicture(desc, &pixels, &error));
+    EXPECT_NE(error.find("crosses another line at 120,150"), std::string::npos) << error;
+}
+
+TEST(CollisionPicture, KeepsAtMostSixtyFourValuesAList) {
+    std::vector<u8> pixels(4 * 200, 0);
+    for (int y = 0; y < 200; y += 2) pixels[static_cast<size_t>(y) * 4] = kFloorColour;
+    LineLists lists = ReadLineLists(pixels.data(), 4, 200);
+    ASSERT_EQ(lists.floors[0].size(), 64u);
+    EXPECT_EQ(lists.floors[0].back(), 126);
+    EXPECT_TRUE(lists.floors[1].empty());
+}
+
+TEST(ReachCheck, FindsWhatIsOutOfReachAndNamesIt) {
+    struct Case {
+        const char* extra;
+        const char* problem;  // nullptr: the room must pass
+    };
+    const Case cases[] = {
+        {"coin 120 150\n", nullptr},
+        {"floor T 100 160 40\ncoin 120 40\n", "coin at (120, 40) is out of reach"},
+        {"shop 380 219\n", nullptr},
+        {"book 130 150\n", nullptr},
+        // a book must be touched standing, not at the top of a jump
+        {"book 300 120\n", "green book at (300, 120) is out of reach"},
+        // a key behind a shut door it would open
+        {"wall W 250 0 180\ndoor D 250 181 219\nkey 300 219\n", "key at (300, 219) is out of reach with the door shut"},
+        {"wall W 250 0 180\ndoor D 250 181 219\nkey 200 219\nbucket 300 219\n", nullptr},
+        // a lift carries the hero to a ledge a jump cannot reach
+        {"floor T 260 399 30\nlift L 200 120 70\ncoin 320 30\n", nullptr},
+        {"floor T 260 399 30\ncoin 320 30\n", "coin at (320, 30) is out of reach"},
+        // the low floor allows no jump, so the shelf above it is lost
+        {"floor G2 0 399 230 low\n", nullptr},
+        {"walker guard 100 160 150\n", nullptr},
+        {"flier bat 300 380 10 20\n", "flier 'bat' at (300, 10) can be neither shot nor stomped"},
+    };
+    for (const Case& c : cases) {
+        std::string problems = Joined(Problems(Parse(std::string(kRoom) + c.extra)));
+        if (!c.problem) EXPECT_EQ(problems, "") << c.extra;
+        else EXPECT_NE(problems.find(c.problem), std::string::npos) << c.extra << problems;
+    }
+}
+
+TEST(ReachCheck, StompsCountOnlyForFliersMarkedSo) {
+    // Too far below the high ledge to shoot, too high above the ground: the
+    // hero can only drop onto it from the ledge.
+    std::string room = std::string(kRoom) + "floor H 0 100 40\n";
+    room.replace(room.find("start 60 220"), 12, "start 60 40");
+    EXPECT_EQ(Joined(Problems(Parse(room + "flier bat 110 130 80 90 stomp\n"))), "");
+    std::string problems = Joined(Problems(Parse(room + "flier bat 110 130 80 90\n")));
+    EXPECT_NE(problems.find("flier 'bat' at (110, 80) can be neither shot nor stomped"), std::string::npos) << problems;
+}
+
+TEST(ReachCheck, LowFloorsGiveNoJump) {
+    std::string room = kRoom;
+    room.replace(room.find("floor G 0 399 220 ground"), 24, "floor G 0 399 220 low");
+    std::string problems = Joined(Problems(Parse(room + "coin 120 150\n")));
+    EXPECT_NE(problems.find("coin at (120, 150) is out of reach"), std::string::npos) << problems;
+}
+
+TEST(LineCheck, FindsObjectsWithoutTheLinesTheyNeed) {
+    struct Case {
+        const char* extra;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"walker guard 100 200 150\n", "walker 'guard' at (100, 150) has no floor under its path"},
+        {"doorway 250 219\n", "door at (250, 219) has no door wall"},
+        {"breakable 130 150\n", "has a floor line across it"},
+        {"breakable 300 120\n", "holds no ceiling line"},
+        {"crumble 300 120\n", "holds no plain floor line"},
+        {"lift L 120 150 40\n", "lift 'L' meets a line in its shaft"},
+    };
+    for (const Case& c : cases) {
+        std::string problems = Joined(Problems(Parse(std::string(kRoom) + c.extra)));
+        EXPECT_NE(problems.find(c.problem), std::string::npos) << c.extra << problems;
+    }
+}
+
+TEST(Levels, EveryLevelCanBeFinished) {
+    for (const char* name : {"warehouse.lvl", "souk.lvl", "vaults.lvl", "mosque.lvl"}) {
+        LevelDesc desc;
+        std::string error;
+        ASSERT_TRUE(LoadLevelDesc(kLevelsDir + name, &desc, &error)) << error;
+        EXPECT_EQ(Joined(Problems(desc)), "") << name;
+    }
+}
+
+TEST(Levels, MovingOneWarehouseShelfOutOfReachFailsTheCheck) {
+    LevelDesc desc;
+    std::string error;
+    ASSERT_TRUE(LoadLevelDesc(kLevelsDir + "warehouse.lvl", &desc, &error)) << error;
+    for (Floor& floor : desc.floors) {
+        if (floor.name == "K") floor.y = 20;  // the key shelf, up under the roof
+    }
+    std::string problems = Joined(Problems(desc));
+    EXPECT_NE(problems.find("warehouse.lvl: key at (100, 77) is out of reach with the door shut"), std::string::npos)
+        << problems;
+}
+
+TEST(Levels, PicturesComeOutTheSameEveryTime) {
+    LevelDesc desc;
+    std::string error;
+    ASSERT_TRUE(LoadLevelDesc(kLevelsDir + "souk.lvl", &desc, &error)) << error;
+    LevelPictures first, second;
+    ASSERT_TRUE(DrawLevelPictures(desc, &first, &error)) << error;
+    ASSERT_TRUE(DrawLevelPictures(desc, &second, &error)) << error;
+    EXPECT_EQ(first.backdrop.pixels, second.backdrop.pixels);
+    EXPECT_EQ(first.collision, second.collision);
+}
+
+// The built files, read back through the game's own reader.
+TEST(Levels, TheGameReadsTheBuiltPictures) {
+    struct Pair {
+        const char* desc;
+        const char* backdrop;
+        const char* collision;
+    };
+    const Pair pairs[] = {
+        {"warehouse.lvl", "zel01d.lbm", "col01c.lbm"},
+        {"souk.lvl", "zel02c.lbm", "coll02.lbm"},
+        {"vaults.lvl", "zel03d.lbm", "coll03d.lbm"},
+        {"mosque.lvl", "zel04b.lbm", "zel04b.lbm"},
+    };
+    for (const Pair& pair : pairs) {
+        LevelDesc desc;
+        std::string error;
+        ASSERT_TRUE(LoadLevelDesc(kLevelsDir + pair.desc, &desc, &error)) << error;
+        IffImage backdrop{}, collision{};
+        ASSERT_EQ(LoadIffImage(&backdrop, (kDataDir + "/" + pair.backdrop).c_str()), IFF_OK) << pair.backdrop;
+        ASSERT_EQ(LoadIffImage(&collision, (kDataDir + "/" + pair.collision).c_str()), IFF_OK) << pair.collision;
+        EXPECT_EQ(backdrop.width, desc.width);
+        EXPECT_EQ(backdrop.height, desc.height);
+        EXPECT_EQ(collision.width, backdrop.width);
+        EXPECT_EQ(collision.height, backdrop.height);
+        EXPECT_EQ(0, std::memcmp(backdrop.palette, pal::GamePalette().data(), 768));
+        std::vector<u8> lines(static_cast<size_t>(desc.width) * desc.height);
+        bool backdrop_clean = true;
+        for (int y = 0; y < desc.height; ++y) {
+            for (int x = 0; x < desc.width; ++x) {
+                lines[static_cast<size_t>(y) * desc.width + x] = collision.pixels[y * collision.stride + x];
+                backdrop_clean = backdrop_clean && pal::IsBackdropIndex(backdrop.pixels[y * backdrop.stride + x]);
+            }
+        }
+        EXPECT_TRUE(backdrop_clean) << pair.backdrop;
+        // Floors under every coin and walker, the door wall at the door.
+        std::vector<std::string> problems;
+        EXPECT_TRUE(CheckLevelSupport(desc, ReadLineLists(lines.data(), desc.width, desc.height), &problems))
+            << Joined(problems);
+        FreeIffImage(&backdrop);
+        FreeIffImage(&collision);
+    }
+}
+
+}  // namespace
