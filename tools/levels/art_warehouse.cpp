@@ -11,8 +11,8 @@ constexpr unsigned kSeed = 0x57A4E;
 
 void Lights(const LevelDesc& desc, Canvas* canvas) {
     for (const Decoration& deco : desc.decorations) {
-        if (deco.kind == "lamp" && deco.args.size() == 2) {
-            AddLight(canvas, deco.args[0], deco.args[1] + 10, 150, 3.2f);
+        if (deco.kind == "lamp" && deco.args.size() == 3) {
+            AddLight(canvas, deco.args[0], deco.args[1] + 10, 160, 3.8f);
             AddLight(canvas, deco.args[0], deco.args[1], 24, 2.0f);
         }
         if (deco.kind == "window" && deco.args.size() == 4)
@@ -96,8 +96,8 @@ void Rack(Canvas* canvas, int x1, int y1, int x2, int y2) {
             for (int yy = shelf - h; yy < shelf; ++yy) {
                 for (int xx = x; xx < x + w; ++xx) {
                     if (shelf - h < y1) continue;
-                    float s = 1.6f + (xx == x ? 1.0f : 0.0f) + (yy == shelf - h ? 1.0f : 0.0f);
-                    canvas->Put(xx, yy, Tone(*canvas, ramp, s, xx, yy));
+                    float s = 1.0f + (xx == x ? 1.0f : 0.0f) + (yy == shelf - h ? 1.0f : 0.0f);
+                    canvas->Put(xx, yy, ToneFlat(ramp, s, xx, yy));
                 }
             }
             x += w + 2 + static_cast<int>(Rand01(x, shelf, kSeed + 5) * 8);
@@ -144,8 +144,8 @@ void Pipe(Canvas* canvas, int x1, int x2, int y) {
 bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std::string* error) {
     const std::vector<int>& a = d.args;
     if (d.kind == "lamp") {
-        if (!DecoArgs(desc, d, 2, error)) return false;
-        PaintHangingLamp(canvas, a[0], a[1], 18);
+        if (!DecoArgs(desc, d, 3, error)) return false;
+        PaintHangingLamp(canvas, a[0], a[1], a[2]);
         return true;
     }
     if (d.kind == "window") {
@@ -160,7 +160,9 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std
     }
     if (d.kind == "crates") {  // background crates, dark, standing on a floor
         if (!DecoArgs(desc, d, 3, error)) return false;
-        PaintCrates(canvas, a[0], a[1], a[2], FloorBelow(desc, a[0], a[1], a[2]), 0.8f, kSeed + static_cast<unsigned>(a[0]));
+        int bottom = FloorBelow(desc, a[0], a[1], a[2]);
+        PaintCrates(canvas, a[0], a[1], a[2], bottom, 0.8f, kSeed + static_cast<unsigned>(a[0]));
+        Shadow(canvas, a[0], a[2], a[1], bottom - 1, 3);  // well back in the shade
         return true;
     }
     if (d.kind == "sacks") {
