@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "graphics/display.h"
 #include "graphics/sprite_bank.h"
 
@@ -25,41 +29,92 @@ inline u64 OpaqueMask(u64 v) {
     return (high >> 7) * 0xFF;
 }
 
-// Copies n source bytes, leaving the destination where the source is 0.
-// Eight bytes at a time: solid stretches are stored whole, the rest blended.
+// Blending a block: the destination keeps its bytes where the source is 0
+// and takes the source (or the paint colour) elsewhere. Blending the same
+// block twice changes nothing, so a run's last block may overlap the one
+// before it.
+inline void Copy8(u8* dst, const u8* src) {
+    u64 s, d;
+    std::memcpy(&s, src, 8);
+    std::memcpy(&d, dst, 8);
+    d = (d & ~OpaqueMask(s)) | s;
+    std::memcpy(dst, &d, 8);
+}
+
+inline void Fill8(u8* dst, const u8* src, u64 paint) {
+    u64 s, d;
+    std::memcpy(&s, src, 8);
+    std::memcpy(&d, dst, 8);
+    const u64 mask = OpaqueMask(s);
+    d = (d & ~mask) | (paint & mask);
+    std::memcpy(dst, &d, 8);
+}
+
+#ifdef __SSE2__
+inline void Copy16(u8* dst, const u8* src) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(hole, d), s));
+}
+
+inline void Fill16(u8* dst, const u8* src, __m128i paint) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+    const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, paint)));
+}
+#endif
+
+// Copies n source bytes, leaving the destination where the source is 0:
+// whole blocks with a last overlapping one, short runs byte by byte.
 inline void CopyRun(u8* dst, const u8* src, int n) {
-    for (; n >= 8; n -= 8, src += 8, dst += 8) {
-        u64 s;
-        std::memcpy(&s, src, 8);
-        const u64 mask = OpaqueMask(s);
-        if (mask == ~0ull) {
-            std::memcpy(dst, &s, 8);
-        } else if (mask) {
-            u64 d;
-            std::memcpy(&d, dst, 8);
-            d = (d & ~mask) | (s & mask);
-            std::memcpy(dst, &d, 8);
-        }
+#ifdef __SSE2__
+    if (n >= 16) {
+        for (int i = 0; i + 16 <= n; i += 16) Copy16(dst + i, src + i);
+        if (n % 16) Copy16(dst + n - 16, src + n - 16);
+        return;
     }
-    for (; n > 0; n--, src++, dst++)
-        if (*src) *dst = *src;
+#else
+    if (n >= 16) {
+        for (int i = 0; i + 8 <= n; i += 8) Copy8(dst + i, src + i);
+        if (n % 8) Copy8(dst + n - 8, src + n - 8);
+        return;
+    }
+#endif
+    if (n >= 8) {
+        Copy8(dst, src);
+        Copy8(dst + n - 8, src + n - 8);
+        return;
+    }
+    for (int i = 0; i < n; i++)
+        if (src[i]) dst[i] = src[i];
 }
 
 // Writes `colour` wherever the source byte is not 0.
 inline void FillRun(u8* dst, const u8* src, int n, u8 colour) {
     const u64 paint = LOW_BITS * colour;
-    for (; n >= 8; n -= 8, src += 8, dst += 8) {
-        u64 s;
-        std::memcpy(&s, src, 8);
-        const u64 mask = OpaqueMask(s);
-        if (!mask) continue;
-        u64 d;
-        std::memcpy(&d, dst, 8);
-        d = (d & ~mask) | (paint & mask);
-        std::memcpy(dst, &d, 8);
+#ifdef __SSE2__
+    if (n >= 16) {
+        const __m128i paint16 = _mm_set1_epi8(static_cast<char>(colour));
+        for (int i = 0; i + 16 <= n; i += 16) Fill16(dst + i, src + i, paint16);
+        if (n % 16) Fill16(dst + n - 16, src + n - 16, paint16);
+        return;
     }
-    for (; n > 0; n--, src++, dst++)
-        if (*src) *dst = colour;
+#else
+    if (n >= 16) {
+        for (int i = 0; i + 8 <= n; i += 8) Fill8(dst + i, src + i, paint);
+        if (n % 8) Fill8(dst + n - 8, src + n - 8, paint);
+        return;
+    }
+#endif
+    if (n >= 8) {
+        Fill8(dst, src, paint);
+        Fill8(dst + n - 8, src + n - 8, paint);
+        return;
+    }
+    for (int i = 0; i < n; i++)
+        if (src[i]) dst[i] = colour;
 }
 
 // Draws the rows of a frame whose top-left corner is at (x0, y0), each run

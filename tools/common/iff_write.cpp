@@ -18,7 +18,10 @@ void PutU32(std::vector<u8>& out, u32 value) {
     PutU16(out, value & 0xffff);
 }
 
-void PutTag(std::vector<u8>& out, const char tag[4]) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: a range insert here trips a false overflow warning in GCC 12 release builds.
+void PutTag(std::vector<u8>& out, const char tag[4]) {
+    for (int i = 0; i < 4; i++) out.push_back(static_cast<u8>(tag[i]));
+}
 
 // Appends a chunk with its length and the pad byte that keeps chunks even.
 void PutChunk(std::vector<u8>& out, const char tag[4], const std::vector<u8>& data) {
