@@ -120,14 +120,14 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
             // Hair at the back of the head (all of it when turned away).
             if (d <= r && along_fwd < -r * facing_shift && along_up > -r * 0.5f && look.hat != Headwear::Hood)
                 c.Set(x, y, DitherShade(look.hair, 0.1f + 0.5f * light, x, y));
-            if (look.beard && d <= r + 0.7f && along_up < -r * 0.3f && along_fwd > -r * 0.5f)
+            if (look.beard && d <= r + 0.5f && along_up < -r * 0.4f && along_fwd > -r * 0.3f)
                 c.Set(x, y, DitherShade(look.beard_colour, 0.2f + 0.7f * light, x, y));
             switch (look.hat) {
                 case Headwear::Kufi:
                     if (d <= r + 0.6f && along_up > r * 0.3f) c.Set(x, y, DitherShade(look.hat_colour, 0.3f + 0.7f * light, x, y));
                     break;
                 case Headwear::Turban:
-                    if (d <= r + 1.4f && along_up > r * 0.05f - (along_fwd < 0 ? r * 0.5f : 0)) {
+                    if (d <= r + 1.0f && along_up > r * 0.32f - (along_fwd < 0 ? r * 0.3f : 0)) {
                         const bool fold = (static_cast<int>(std::floor(along_up - along_fwd * 0.5f)) & 3) == 0;
                         c.Set(x, y, DitherShade(look.hat_colour, (fold ? 0.1f : 0.35f) + 0.6f * light, x, y));
                     }
@@ -155,19 +155,19 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
             put(r * 0.5f, -0.1f, look.mask ? pal::kTextWhite : eye);
             put(r * 0.5f, r * 0.15f, look.mask ? pal::kTextWhite : eye);
             put(r + 0.3f, r * 0.35f, pal::kSkin.At(3));
-            put(r * 0.55f, r * 0.55f, pal::kRed.At(1));
+            put(r * 0.55f, r * 0.55f, pal::kSkin.At(1));
             break;
         case Face::Front:
             put(r * 0.95f, 0, eye);
             put(r * 0.1f, 0, eye);
             put(r * 0.95f, r * 0.2f, eye);
             put(r * 0.1f, r * 0.2f, eye);
-            put(r * 0.55f, r * 0.6f, pal::kRed.At(1));
+            put(r * 0.55f, r * 0.6f, pal::kSkin.At(1));
             break;
         case Face::Closed:
             put(r * 0.4f, r * 0.15f, eye);
             put(r * 0.65f, r * 0.15f, eye);
-            put(r * 0.6f, r * 0.55f, pal::kRed.At(1));
+            put(r * 0.6f, r * 0.55f, pal::kSkin.At(1));
             break;
         case Face::Back:
             break;

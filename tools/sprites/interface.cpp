@@ -300,17 +300,16 @@ Canvas Calligraphy(const std::u32string& logical, int size) {
     return c;
 }
 
-// The title panel: an arch with the game's name in English and Arabic.
+// The title panel: a domed arch with the game's name in Arabic under a
+// crescent, the name in English below it, and a row of stars along the base.
 Canvas TitlePanel() {
-    constexpr int kW = 250, kH = 98;
+    constexpr int kW = 250, kH = 100;
     Canvas c(kW, kH);
     Canvas m(kW, kH);
-    FillRect(m, 4, 36, kW - 8, kH - 40, 1);
-    // A pointed arch over the panel.
-    for (int y = 0; y < 40; ++y)
-        for (int x = 4; x < kW - 4; ++x) {
-            const float dx = std::fabs(static_cast<float>(x) - kW / 2.0f) / (kW / 2.0f - 4);
-            const float top = 4 + 32 * std::pow(dx, 0.6f);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 2; x < kW - 2; ++x) {
+            const float dx = std::fabs(static_cast<float>(x) + 0.5f - kW / 2.0f) / (kW / 2.0f - 2);
+            const float top = 2 + 34 * std::pow(dx, 1.7f);
             if (static_cast<float>(y) >= top) m.Set(x, y, 1);
         }
     for (int y = 0; y < kH; ++y)
@@ -321,24 +320,34 @@ Canvas TitlePanel() {
             const float fy = static_cast<float>(y) / kH;
             if (edge) c.Set(x, y, DitherShade(pal::kGold, 1.0f - fy * 0.8f, x, y));
             else if (line) c.Set(x, y, pal::kInk.At(1));
-            else c.Set(x, y, DitherShade(pal::kBlue, 0.35f - fy * 0.3f, x, y));
+            else c.Set(x, y, DitherShade(pal::kBlue, 0.4f - fy * 0.35f, x, y));
         }
-    // Stars sprinkled in the night-blue field, and a crescent at the crown.
-    for (int i = 0; i < 40; ++i) {
-        const int x = 10 + (i * 97) % (kW - 20), y = 10 + (i * 53) % (kH - 20);
+    // Stars sprinkled over the night-blue field.
+    for (int i = 0; i < 48; ++i) {
+        const int x = 10 + (i * 97) % (kW - 20), y = 8 + (i * 53) % (kH - 16);
         if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kBlue.At(1))
             c.Set(x, y, (i % 3) ? pal::kBlue.At(3) : pal::kTextWhite);
     }
-    FillCircle(c, kW / 2.0f, 17, 5, pal::kGold.At(4));
-    FillCircle(c, kW / 2.0f + 2.5f, 16, 4.2f, pal::kBlue.At(0));
+    // A row of eight-pointed stars along the base.
+    for (int x = 18; x < kW - 10; x += 16) {
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4;
+            Line(c, x, 87, static_cast<int>(std::lround(x + 2.6f * std::cos(a))),
+                 static_cast<int>(std::lround(87 + 2.6f * std::sin(a))), pal::kGold.At(3));
+        }
+        c.Set(x, 87, pal::kGold.At(5));
+    }
+    // The crescent at the crown.
+    FillCircle(c, kW / 2.0f, 12, 5, pal::kGold.At(4));
+    FillCircle(c, kW / 2.0f + 2.5f, 11, 4.2f, pal::kBlue.At(1));
     OutlinePass(c, Ink());
+    const Canvas arabic = Lettering(
+        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 22)), pal::kGreen, 1.0f, 0.45f,
+        Ink(), pal::kTextWhite);
     const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 36)), pal::kGold, 1.0f, 0.35f,
                                   Ink(), pal::kTextWhite);
-    const Canvas arabic = Lettering(
-        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 24)), pal::kGreen, 1.0f, 0.4f,
-        Ink(), pal::kTextWhite);
-    Stamp(c, name, kW / 2, 49);
-    Stamp(c, arabic, kW / 2, 79);
+    Stamp(c, arabic, kW / 2, 31);
+    Stamp(c, name, kW / 2, 62);
     return c;
 }
 
@@ -365,7 +374,8 @@ void DrawInterfaceFrames(FrameTable& t) {
     // Score popups: 177 shows 500, each next frame 500 more, 188 shows 6000.
     for (int i = 1; i <= 12; ++i) {
         const std::string value = std::to_string(i * 500);
-        at(176 + i) = Centred(Popup(std::u32string(value.begin(), value.end()), pal::kGold), "score popup " + value);
+        const std::string text = "+" + value;
+        at(176 + i) = Centred(Popup(std::u32string(text.begin(), text.end()), pal::kGold), "score popup " + value);
     }
     at(189) = Centred(Popup(U"BONUS!", pal::kGreen), "bonus popup");
     at(253) = Centred(GameOverPrompt(false), "game-over prompt, blink phase A");
