@@ -198,8 +198,13 @@ Canvas DrawFigure(const Pose& pose, const Look& look, int facing, Anchor anchor,
         // The floating hero: everything pale, the outline soft blue.
         for (u8& px : c.pixels) {
             if (!px) continue;
-            if (px == pal::kInk.At(0) || px == pal::kInk.At(1)) px = pal::kBlue.At(2);
-            else if (px != pal::kInk.At(0)) px = (px & 1) ? pal::kBlue.At(4) : pal::kCream.At(4);
+            if (px == pal::kInk.At(0)) px = pal::kBlue.At(2);
+            else if (px == pal::kInk.At(1)) px = pal::kBlue.At(3);
+            else {
+                const auto& rgb = pal::GamePalette();
+                const int luma = (rgb[px * 3] * 3 + rgb[px * 3 + 1] * 6 + rgb[px * 3 + 2]) / 10;
+                px = luma < 90 ? pal::kBlue.At(3) : luma < 150 ? pal::kBlue.At(4) : luma < 200 ? pal::kCream.At(3) : pal::kCream.At(4);
+            }
         }
     }
 

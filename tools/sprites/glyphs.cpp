@@ -53,7 +53,7 @@ void CloseFonts() {
     library = nullptr;
 }
 
-TextMask RenderText(FontFace which, std::u32string_view text, int pixel_size) {
+TextMask RenderText(FontFace which, std::u32string_view text, int pixel_size, int threshold) {
     FT_Face face = faces[static_cast<int>(which)];
     TextMask out;
     if (!face) return out;
@@ -69,7 +69,7 @@ TextMask RenderText(FontFace which, std::u32string_view text, int pixel_size) {
         p.ink.resize(static_cast<size_t>(p.w * p.h));
         for (int y = 0; y < p.h; ++y)
             for (int x = 0; x < p.w; ++x)
-                p.ink[static_cast<size_t>(y * p.w + x)] = g->bitmap.buffer[y * g->bitmap.pitch + x] >= 128;
+                p.ink[static_cast<size_t>(y * p.w + x)] = g->bitmap.buffer[y * g->bitmap.pitch + x] >= threshold;
         if (p.w > 0 && p.h > 0) {
             left = std::min(left, p.x);
             right = std::max(right, p.x + p.w);
@@ -89,7 +89,7 @@ TextMask RenderText(FontFace which, std::u32string_view text, int pixel_size) {
     return out;
 }
 
-TextMask RenderRtl(FontFace face, std::u32string_view logical, int pixel_size) {
+TextMask RenderRtl(FontFace face, std::u32string_view logical, int pixel_size, int threshold) {
     const std::u32string visual(logical.rbegin(), logical.rend());
-    return RenderText(face, visual, pixel_size);
+    return RenderText(face, visual, pixel_size, threshold);
 }

@@ -12,7 +12,7 @@
 enum class FontFace { Amiri, AmiriBold, Comic, ComicBold };
 
 struct TextMask {
-    Canvas mask;       // 1 where the glyphs cover at least half a pixel
+    Canvas mask;       // 1 where the glyphs cover enough of a pixel
     int baseline = 0;  // row of the baseline within the mask
 };
 
@@ -23,5 +23,7 @@ void CloseFonts();
 // Lays out code points left to right at the given pixel size. Arabic text
 // must be passed already shaped (presentation forms), in visual order from
 // right to left reversed: LayoutRtl does that reversal for logical order.
-TextMask RenderText(FontFace face, std::u32string_view text, int pixel_size);
-TextMask RenderRtl(FontFace face, std::u32string_view logical, int pixel_size);
+// `threshold` is the coverage (0..255) that counts as ink: lower values
+// give bolder strokes at small sizes.
+TextMask RenderText(FontFace face, std::u32string_view text, int pixel_size, int threshold = 128);
+TextMask RenderRtl(FontFace face, std::u32string_view logical, int pixel_size, int threshold = 128);

@@ -170,7 +170,7 @@ const Pose kJump[6] = {
 // Falling: arms up, legs apart.
 constexpr Pose kFall{4, -6, 18, -8, -16, -32, 128, 168, 150, 122, Face::Front};
 // The floating hero after a lost life: arms open, eyes closed.
-constexpr Pose kFloat{0, -6, -4, -14, 6, -6, 64, 86, 76, 100, Face::Closed};
+constexpr Pose kFloat{0, -8, -4, -14, 4, -8, 95, 135, 110, 150, Face::Closed, true};
 
 Frame Figure(const Pose& pose, const Look& look, int facing, Anchor anchor, const std::string& label) {
     int handle = 0;
@@ -238,7 +238,16 @@ void DrawHeroFrames(FrameTable& t) {
     }
     Look ghost = hero;
     ghost.ghost = true;
-    t[40] = Figure(kFloat, ghost, 1, Anchor::Hips, "hero floating upwards after a lost life");
+    {
+        // Rising lines under the feet show the float.
+        int handle = 0;
+        Canvas body = DrawFigure(kFloat, ghost, 1, Anchor::Hips, &handle);
+        Canvas pic(body.width, body.height + 6);
+        Blit(pic, body, 0, 0);
+        for (int i = -1; i <= 1; ++i)
+            Line(pic, handle + i * 3, body.height + 1 + (i & 1), handle + i * 3, body.height + 4, pal::kBlue.At(3));
+        t[40] = Trimmed(pic, handle, "hero floating upwards after a lost life");
+    }
     t[305] = LifeHead();
 
     const Look thief = ThiefLook();

@@ -50,7 +50,7 @@ void EasternDigits(FrameTable& t) {
     for (;; --size) {
         int top = 1000, bottom = -1000, widest = 0;
         for (int d = 0; d < 10; ++d) {
-            const TextMask m = RenderText(FontFace::AmiriBold, std::u32string(1, U'\u0660' + static_cast<char32_t>(d)), size);
+            const TextMask m = RenderText(FontFace::AmiriBold, std::u32string(1, U'\u0660' + static_cast<char32_t>(d)), size, 60);
             Box b;
             if (!OpaqueBox(m.mask, &b)) continue;
             top = std::min(top, b.y0 - m.baseline);
@@ -62,7 +62,7 @@ void EasternDigits(FrameTable& t) {
     int top = 1000, bottom = -1000;
     TextMask masks[10];
     for (int d = 0; d < 10; ++d) {
-        masks[d] = RenderText(FontFace::AmiriBold, std::u32string(1, U'\u0660' + static_cast<char32_t>(d)), size);
+        masks[d] = RenderText(FontFace::AmiriBold, std::u32string(1, U'\u0660' + static_cast<char32_t>(d)), size, 60);
         Box b;
         if (!OpaqueBox(masks[d].mask, &b)) continue;
         top = std::min(top, b.y0 - masks[d].baseline);
@@ -271,7 +271,7 @@ Canvas LetterBubble(char32_t letter) {
 
 // A cartouche: a rounded green panel with a gold frame holding calligraphy.
 Canvas Calligraphy(const std::u32string& logical, int size) {
-    const Canvas text = Lettering(Ink(RenderRtl(FontFace::AmiriBold, logical, size)), pal::kGold, 1.0f, 0.5f, Ink(),
+    const Canvas text = Lettering(Ink(RenderRtl(FontFace::AmiriBold, logical, size, 90)), pal::kGold, 1.0f, 0.5f, Ink(),
                                   pal::kGold.At(0));
     const int w = std::min(250, text.width + 36), h = text.height + 22;
     Canvas c(w, h);

@@ -334,22 +334,27 @@ Canvas CrumblingBlock() {
     return c;
 }
 
-// The lift: a flying carpet 48 pixels wide, fading out by dithering.
+// The lift: a flying carpet 48 pixels wide with its walkable top edge in the
+// first row, fading out by dithering.
 Canvas Carpet(float opacity) {
     Canvas c(48, 8);
-    for (int x = 0; x < 48; ++x) {
-        const float wave = std::sin(static_cast<float>(x) * kPi / 24) * 0.8f;
-        for (int y = 2; y < 7; ++y) {
-            const int yy = y + static_cast<int>(std::lround(wave));
-            u8 colour = DitherShade(pal::kRed, 0.75f - static_cast<float>(y) * 0.06f, x, yy);
-            if (y == 2 || y == 6) colour = pal::kGold.At(3);
-            else if (y == 4 && (x % 6) == 3) colour = pal::kGold.At(4);
-            else if ((y == 3 || y == 5) && (x % 6) == 3) colour = pal::kGold.At(2);
-            c.Set(x, yy, colour);
+    for (int x = 1; x < 47; ++x) {
+        for (int y = 1; y < 7; ++y) {
+            u8 colour = DitherShade(pal::kRed, 0.85f - static_cast<float>(y) * 0.09f, x, y);
+            if (y == 1) colour = pal::kGold.At(4);
+            else if (y == 6) colour = pal::kGold.At(2);
+            else if (std::abs((x % 8) - 4) + std::abs(y - 3) <= 1 + (y == 3 ? 1 : 0) - (y == 5 ? 1 : 0))
+                colour = (x % 8 == 4 && y == 3) ? pal::kCream.At(4) : pal::kGold.At(3);
+            c.Set(x, y, colour);
         }
+        c.Set(x, 0, Ink());
+        c.Set(x, 7, pal::kRed.At(0));
     }
     // Tassels at both ends.
-    for (int y = 2; y < 7; y += 2) c.Set(0, y, pal::kGold.At(4)), c.Set(47, y, pal::kGold.At(4));
+    for (int y = 1; y < 7; ++y) {
+        c.Set(0, y, (y & 1) ? pal::kGold.At(4) : 0);
+        c.Set(47, y, (y & 1) ? pal::kGold.At(4) : 0);
+    }
     if (opacity < 1)
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 48; ++x)
