@@ -1,25 +1,64 @@
-// The display: the play area, the 8-bit back buffer every picture of a
-// frame is drawn into, and its set-up and release.
+// The display: the device, the back buffer every frame is drawn into, the
+// middle buffer of windowed presentation, the backdrop and text buffers,
+// the palette object, and locking the back buffer for software drawing.
 #pragma once
 
+#include "platform/dd_result.h"
+#include "platform/display_device.h"
+#include "platform/surface.h"
 #include "platform/types.h"
 
-constexpr i32 GWIDTH = 320;   // default play-area width
-constexpr i32 GHEIGHT = 200;  // default play-area height
+constexpr i32 GWIDTH = 320;
+constexpr i32 GHEIGHT = 200;
+// The back buffer is larger than the play area by this much to the right
+// and below, so sprites may be drawn partly off the screen.
+constexpr i32 kBackBufferMargin = 32;
 
 extern i32 screen_width;
 extern i32 screen_height;
+extern i32 screen_bpp;
 
-// While the back buffer is locked: its first pixel (else null), and the
-// bytes from one of its rows to the next.
+// The one display device; every device call goes through it.
+extern DDDevice* lpDD4;
+extern DDSurface* lpDDFront;
+extern DDSurface* lpDDBack;
+extern DDSurface* lpDDMiddle;
+extern DDSurface* lpDDBackdrop;
+extern DDSurface* lpDDText;
+extern DDPalette* lpDDPal;
+extern DDClipper* lpDDClipper;
+
 extern u8* back_pixels;
+extern u8* backdrop_pixels;
 extern i32 back_pitch;
 
-// Returns 1 on success, 0 on failure.
 i32 InitDisplay();
-// Releases everything; safe to call when nothing was made.
-void ShutdownDisplay();
+void ReadDisplaySizeSwitches();
+// The size the "width:" and "height:" words of a command line ask for, as
+// ReadDisplaySizeSwitches takes it; exposed for the tests.
+void ChooseDisplaySize(const char* command_line, bool fullscreen_mode, i32* width, i32* height);
+i32 InitDirectDraw();
+void FitWindowToPlayArea();
+i32 DDCreateMainSurfaces();
+DDSurface* CreateOffscreenSurface(i32 width, i32 height, i32 with_dest_key);
+i32 CreateFrontBuffer();
+i32 CreateBackBuffer();
+i32 CreateMiddleBuffer();
+i32 CreateTextBuffer();
 
-// First pixel of the locked back buffer, or null when it cannot be locked.
 u8* LockBackBuffer();
 void UnlockBackBuffer();
+void LockBackdropBuffer();
+void UnlockBackdropBuffer();
+
+i32 RestoreSurfaces();
+i32 RestoreAll();
+void ShutdownDisplay();
+
+const char* DDErrorText(DDResult code);
+
+// Display failures that the game rides over go to this trace: formatted as
+// "Failure calling <method> (...) in <operation> (...)" with the error text,
+// the last one kept for whoever looks, never shown to the player.
+void DDTrace(const char* method, const char* operation, DDResult result);
+const char* LastDDTrace();

@@ -1,0 +1,111 @@
+// Presentation: full screen copies the 8-bit back buffer to the primary
+// surface with the palette that sits there; a window first converts the
+// back buffer through its palette into the middle buffer and shows that.
+#include "graphics/present.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/display.h"
+#include "graphics/outside.h"
+#include "graphics/palette.h"
+
+i32 force_present = 0;
+i32 async_blit = 0;
+i32 present_count = 0;
+u32 present_times[3];
+
+namespace {
+
+u32 last_present_time = 0;
+u32 time_at_last_32 = 0;
+u32 blit_effects = 0;
+
+bool IsEmpty(const DDRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+
+bool PresentationSkipped() {
+    if (force_present) return false;
+    return !app_active || closing || !mouse_moved || MainWindowMinimised();
+}
+
+}  // namespace
+
+void WinScreenDumpA() {
+    const u32 now = timeGetTime();
+    present_times[0] = now;
+    if (last_present_time == 0) blit_effects = DDBLTFX_NOTEARING;
+    if (PresentationSkipped()) return;
+
+    present_count++;
+    RestoreAll();
+    if (!ScreenFade_Step(&screen_fade) && color_reset) ResetPaletteEx();
+
+    DDSurface* source = lpDDBack;
+    if (!fullscreen) {
+        BlitFromBackToMiddle();
+        source = lpDDMiddle;
+    }
+    const DDRect source_rect{0, 0, screen_width, screen_height};
+    present_times[1] = timeGetTime();
+
+    if (lpDDBack && lpDDFront) {
+        DDRect dest_rect{0, 0, screen_width, screen_height};
+        if (!fullscreen) {
+            i32 client_width = 0, client_height = 0;
+            GetMainWindowClientSize(&client_width, &client_height);
+            dest_rect = DDRect{0, 0, client_width, client_height};
+        }
+        UnlockBackBuffer();
+        if (IsEmpty(source_rect) || IsEmpty(dest_rect)) return;
+        const u32 flags = (async_blit ? DDBLT_ASYNC : DDBLT_WAIT) | DDBLT_DDFX;
+        const DDResult result = Surface_Blt(lpDDFront, &dest_rect, source, &source_rect, flags, blit_effects);
+        if (result != DD_OK) DDTrace("Blt", "WinScreenDumpA", result);
+    }
+
+    present_times[2] = timeGetTime();
+    force_present = 0;
+    last_present_time = now;
+    if (present_count % 32 == 0) {
+        interval_per_32 = now - time_at_last_32;
+        time_at_last_32 = now;
+    }
+}
+
+i32 BlitFromBackToMiddle() {
+    if (!lpDDBack || !lpDDMiddle) return 0;
+    return Surface_ConvertToDisplay(lpDDMiddle, lpDDBack, screen_width, screen_height) == DD_OK ? 1 : 0;
+}
+
+DDResult SoftBlit(const DDRect* dst_rect, DDSurface* dst, const DDRect* src_rect, DDSurface* src) {
+    DDSurfaceDesc dst_desc{}, src_desc{};
+    DDResult result = Surface_Lock(dst, &dst_desc);
+    if (result != DD_OK) {
+        DDTrace("Lock", "SoftBlit", result);
+        return result;
+    }
+    result = Surface_Lock(src, &src_desc);
+    if (result != DD_OK) {
+        DDTrace("Lock", "SoftBlit", result);
+        Surface_Unlock(dst);
+        return result;
+    }
+    // Only the part of the copy that lies inside both surfaces is made.
+    const i32 width = dst_rect->right - dst_rect->left;
+    const i32 height = dst_rect->bottom - dst_rect->top;
+    for (i32 row = 0; row < height; row++) {
+        const i32 dy = dst_rect->top + row, sy = src_rect->top + row;
+        if (dy < 0 || dy >= dst_desc.height || sy < 0 || sy >= src_desc.height) continue;
+        i32 first = 0, last = width;  // columns of the copy, [first, last)
+        first = std::max({first, -dst_rect->left, -src_rect->left});
+        last = std::min({last, dst_desc.width - dst_rect->left, src_desc.width - src_rect->left});
+        if (first >= last) continue;
+        std::memcpy(dst_desc.pixels + static_cast<std::size_t>(dy) * static_cast<std::size_t>(dst_desc.pitch) +
+                        (dst_rect->left + first),
+                    src_desc.pixels + static_cast<std::size_t>(sy) * static_cast<std::size_t>(src_desc.pitch) +
+                        (src_rect->left + first),
+                    static_cast<std::size_t>(last - first));
+    }
+    Surface_Unlock(src);
+    Surface_Unlock(dst);
+    return result;
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "graphics/collision_map.h"
+
+namespace {
+
+struct Picture {
+    i32 width, height, stride;
+    std::vector<u8> pixels;
+    Picture(i32 w, i32 h) : width(w), height(h), stride((w + 3) & ~3), pixels(static_cast<std::size_t>(stride * h), 7) {}
+    void Set(i32 x, i32 y, u8 colour) { pixels[static_cast<std::size_t>(y * stride + x)] = colour; }
+    CollisionPicture View() const { return {pixels.data(), width, height, stride}; }
+};
+
+std::vector<u16> List(const u16* table, int k) {
+    return std::vector<u16>(LineValues(table, k), LineValues(table, k) + LineCount(table, k));
+}
+
+struct Tables {
+    u16* floors;
+    u16* ceilings;
+    u16* walls;
+    Tables(const Picture& p, i32 level_width, i32 level_height)
+        : floors(BuildColumnLists(p.View(), level_width, kFloorColour, kLowFloorColour, kHeavyFloorColour)),
+          ceilings(BuildColumnLists(p.View(), level_width, kCeilingColour, kNoColour, kNoColour)),
+          walls(BuildRowLists(p.View(), level_height, kWallColour, kDoorWallColour)) {}
+    ~Tables() {
+        std::free(floors);
+        std::free(ceilings);
+        std::free(walls);
+    }
+};
+
+TEST(CollisionLists, FloorColumnHoldsRowsInOrderWithFlags) {
+    Picture p(20, 400);
+    p.Set(10, 150, kFloorColour);
+    p.Set(10, 220, kLowFloorColour);
+    p.Set(10, 300, kFloorColour);
+    p.Set(10, 310, kHeavyFloorColour);
+    p.Set(11, 100, kFloorColour);  // odd columns are not scanned
+    p.Set(12, 50, kCeilingColour);
+    Tables t(p, p.width, p.height);
+    EXPECT_EQ(List(t.floors, 5), (std::vector<u16>{150, 220 | 0x8000, 300, 310 | 0x4000}));
+    EXPECT_EQ(List(t.floors, 6), std::vector<u16>{});
+    EXPECT_EQ(List(t.ceilings, 6), std::vector<u16>{50});
+    EXPECT_EQ(List(t.ceilings, 5), std::vector<u16>{});
+    // The header comes first: the first list's values start right after it.
+    EXPECT_EQ(t.floors[0], 20);
+}
+
+TEST(CollisionLists, WallRowsHoldColumnsLeftToRight) {
+    Picture p(300, 10);
+    p.Set(250, 4, kWallColour);
+    p.Set(30, 4, kDoorWallColour);
+    p.Set(40, 5, kWallColour);  // odd row
+    Tables t(p, p.width, p.height);
+    EXPECT_EQ(List(t.walls, 2), (std::vector<u16>{30 | 0x8000, 250}));
+    EXPECT_EQ(List(t.walls, 0), std::vector<u16>{});
+}
+
+TEST(CollisionLists, KeepsOnlyTheFirst64MatchesFromTheTop) {
+    Picture p(4, 100);
+    for (int y = 0; y < 100; y++) p.Set(2, y, kFloorColour);
+    Tables t(p, p.width, p.height);
+    const std::vector<u16> list = List(t.floors, 1);
+    ASSERT_EQ(list.size(), 64u);
+    EXPECT_EQ(list.front(), 0);
+    EXPECT_EQ(list.back(), 63);
+}
+
+TEST(CollisionLists, PictureWithoutReservedColoursGivesEmptyLists) {
+    Picture p(64, 32);
+    for (std::size_t i = 0; i < p.pixels.size(); i++) p.pixels[i] = static_cast<u8>(i % 250);
+    Tables t(p, p.width, p.height);
+    for (int k = 0; k < 32; k++) EXPECT_EQ(LineCount(t.floors, k) + LineCount(t.ceilings, k), 0) << k;
+    for (int k = 0; k < 16; k++) EXPECT_EQ(LineCount(t.walls, k), 0) << k;
+}
+
+// An odd size still gives its last even column and row a list, and a level
+// larger than its collision picture gets empty lists beyond the picture.
+TEST(CollisionLists, OddAndSmallPicturesCoverEveryEvenLineOfTheLevel) {
+    Picture p(5, 5);
+    p.Set(4, 4, kFloorColour);
+    p.Set(4, 2, kWallColour);
+    {
+        Tables t(p, p.width, p.height);
+        EXPECT_EQ(List(t.floors, 2), std::vector<u16>{4});
+        EXPECT_EQ(List(t.walls, 1), std::vector<u16>{4});
+    }
+    Tables t(p, 320, 200);
+    EXPECT_EQ(List(t.floors, 2), std::vector<u16>{4});
+    for (int k = 3; k < 160; k++) EXPECT_EQ(LineCount(t.floors, k), 0) << k;
+    for (int k = 3; k < 100; k++) EXPECT_EQ(LineCount(t.walls, k), 0) << k;
+    EXPECT_EQ(t.floors[2 * 159], 2 * 160 + 1);  // empty lists point at the end
+}
+
+// Positions are 16-bit: a picture with more values than they can address
+// drops the excess instead of pointing lists at the wrong place.
+TEST(CollisionLists, ValuesStayAddressableInHugeTables) {
+    Picture p(2048, 66);
+    std::fill(p.pixels.begin(), p.pixels.end(), kFloorColour);
+    Tables t(p, p.width, p.height);
+    u32 expected_position = 2048;
+    for (int k = 0; k < 1024; k++) {
+        const u32 count = LineCount(t.floors, k);
+        if (count) {
+            ASSERT_EQ(t.floors[2 * k], expected_position) << k;
+        }
+        ASSERT_LE(t.floors[2 * k] + count, 0x10000u) << k;
+        expected_position += count;
+    }
+    EXPECT_EQ(expected_position, 0x10000u);
+    EXPECT_EQ(LineCount(t.floors, 0), 64);
+    EXPECT_EQ(LineCount(t.floors, 1023), 0);
+}
+
+}  // namespace
