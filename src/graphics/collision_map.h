@@ -50,6 +50,3 @@ inline const u16* LineValues(const u16* table, int k) { return table + table[2 *
 // Returns 1, or 0 (tables left null) when memory runs out.
 i32 BuildCollisionTables(const CollisionPicture& picture, i32 level_width, i32 level_height);
 void FreeCollisionTables();
-
-// Loads a collision picture and builds the tables for the current level.
-i32 LoadCollisionMap(const char* file_name);

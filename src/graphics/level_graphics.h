@@ -1,0 +1,22 @@
+// Loading a level's pictures: the backdrop into its surface and the game
+// palette, the collision picture into the line lists.
+#pragma once
+
+#include "graphics/iff.h"
+#include "platform/types.h"
+
+struct LevelGraphics {
+    const char* backdrop;
+    const char* collision;
+};
+// Indexed by level; a level of 4 or more uses the first row.
+extern const LevelGraphics level_graphics[4];
+
+// The current backdrop picture, kept until the next level: its size is the
+// level's size and its palette the game palette.
+extern IffImage level_image;
+
+i32 LoadLevelGraphics(i32 level);
+i32 CreateBackdropSurface(const IffImage& image);
+// Loads a collision picture and builds the line lists for the current level.
+i32 LoadCollisionMap(const char* file_name);
