@@ -11,14 +11,14 @@ namespace {
 
 constexpr unsigned kSeed = 0x305C;
 
-void Lights(const LevelDesc& desc, Canvas* canvas) {
+void Lights(const LevelDesc& desc, ArtCanvas* canvas) {
     for (const Decoration& d : desc.decorations) {
         if (d.kind == "lamp" && d.args.size() == 2) AddLight(canvas, d.args[0], d.args[1] + 20, 110, 2.6f);
         if (d.kind == "mihrab" && d.args.size() == 4) AddLight(canvas, (d.args[0] + d.args[1]) / 2, d.args[3] - 20, 60, 1.2f);
     }
 }
 
-void Background(const LevelDesc& desc, Canvas* canvas) {
+void Background(const LevelDesc& desc, ArtCanvas* canvas) {
     const int floor_top = 94;
     for (int y = 0; y < desc.height; ++y) {
         for (int x = 0; x < desc.width; ++x) {
@@ -69,7 +69,7 @@ void Background(const LevelDesc& desc, Canvas* canvas) {
 }
 
 // Windows with coloured glass in a lattice.
-void Window(Canvas* canvas, int x1, int x2, int top, int bottom) {
+void Window(ArtCanvas* canvas, int x1, int x2, int top, int bottom) {
     int spring = top + ArchRise(x1, x2, true);
     for (int y = top - 4; y <= bottom + 4; ++y) {
         for (int x = x1 - 4; x <= x2 + 4; ++x) {
@@ -85,7 +85,7 @@ void Window(Canvas* canvas, int x1, int x2, int top, int bottom) {
     }
 }
 
-void Column(Canvas* canvas, int x, int top, int bottom) {
+void Column(ArtCanvas* canvas, int x, int top, int bottom) {
     for (int y = top; y <= bottom; ++y) {
         bool capital = y - top < 6 || bottom - y < 5;
         int half = capital ? 6 : 4;
@@ -94,7 +94,7 @@ void Column(Canvas* canvas, int x, int top, int bottom) {
     }
 }
 
-void Mihrab(Canvas* canvas, int x1, int x2, int top, int bottom) {
+void Mihrab(ArtCanvas* canvas, int x1, int x2, int top, int bottom) {
     int spring = top + ArchRise(x1, x2, true);
     for (int y = top - 8; y <= bottom; ++y) {
         for (int x = x1 - 8; x <= x2 + 8; ++x) {
@@ -114,7 +114,7 @@ void Mihrab(Canvas* canvas, int x1, int x2, int top, int bottom) {
     }
 }
 
-void Lamp(Canvas* canvas, int x, int y) {
+void Lamp(ArtCanvas* canvas, int x, int y) {
     for (int yy = 8; yy < y - 10; ++yy) canvas->Put(x, yy, pal::kIron.At(yy % 3 == 0 ? 4 : 2));
     // a ring of small glass lamps on a brass hoop
     for (int i = -3; i <= 3; ++i) {
@@ -129,7 +129,7 @@ void Lamp(Canvas* canvas, int x, int y) {
     }
 }
 
-bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std::string* error) {
+bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, std::string* error) {
     const std::vector<int>& a = d.args;
     if (d.kind == "window") {
         if (!DecoArgs(desc, d, 4, error)) return false;
@@ -156,10 +156,10 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std
 
 // The final scene has no lines; nothing below is ever called for it, but a
 // description with lines still gets something sensible.
-void Floor_(const LevelDesc&, const Floor& f, int, Canvas* canvas) { PaintSlab(canvas, f.x1, f.x2, f.y, 6, pal::kWood, 4.0f, kSeed); }
-void Wall_(const LevelDesc&, const Wall& w, Canvas* canvas) { ToneRect(canvas, w.x - 6, w.y1, w.x + 6, w.y2, pal::kPlaster, 5.0f); }
-void Ceiling_(const LevelDesc&, const Ceiling& c, Canvas* canvas) { ToneRect(canvas, c.x1, c.y - 6, c.x2, c.y, pal::kWood, 3.0f); }
-void Block_(const LevelDesc&, const Block& b, Canvas* canvas) { ToneRect(canvas, b.x1, b.y1, b.x2, b.y2, pal::kPlaster, 5.0f); }
+void Floor_(const LevelDesc&, const Floor& f, int, ArtCanvas* canvas) { PaintSlab(canvas, f.x1, f.x2, f.y, 6, pal::kWood, 4.0f, kSeed); }
+void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) { ToneRect(canvas, w.x - 6, w.y1, w.x + 6, w.y2, pal::kPlaster, 5.0f); }
+void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) { ToneRect(canvas, c.x1, c.y - 6, c.x2, c.y, pal::kWood, 3.0f); }
+void Block_(const LevelDesc&, const Block& b, ArtCanvas* canvas) { ToneRect(canvas, b.x1, b.y1, b.x2, b.y2, pal::kPlaster, 5.0f); }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ pal::Ramp Cloth(int colour) {
     }
 }
 
-void Lights(const LevelDesc& desc, Canvas* canvas) {
+void Lights(const LevelDesc& desc, ArtCanvas* canvas) {
     for (const Decoration& d : desc.decorations) {
         if (d.kind == "lantern" && d.args.size() == 3) AddLight(canvas, d.args[0], d.args[1], 110, 3.0f);
         if (d.kind == "stall" && d.args.size() == 4) AddLight(canvas, (d.args[0] + d.args[1]) / 2, desc.height - 60, 90, 1.2f);
@@ -27,7 +27,7 @@ void Lights(const LevelDesc& desc, Canvas* canvas) {
 }
 
 // Sky from deep blue to a warm glow low down, stars, a crescent moon.
-void Background(const LevelDesc& desc, Canvas* canvas) {
+void Background(const LevelDesc& desc, ArtCanvas* canvas) {
     for (int y = 0; y < desc.height; ++y) {
         float t = static_cast<float>(y) / static_cast<float>(desc.height);
         for (int x = 0; x < desc.width; ++x) {
@@ -46,7 +46,7 @@ void Background(const LevelDesc& desc, Canvas* canvas) {
 }
 
 // A far skyline of domes and a minaret, dark against the sky.
-void Dome(Canvas* canvas, int cx, int base, int r, int bottom) {
+void Dome(ArtCanvas* canvas, int cx, int base, int r, int bottom) {
     for (int y = base - r - 14; y <= bottom; ++y) {
         for (int x = cx - r - 4; x <= cx + r + 4; ++x) {
             bool drum = y >= base && x >= cx - r - 2 && x <= cx + r + 2;
@@ -57,7 +57,7 @@ void Dome(Canvas* canvas, int cx, int base, int r, int bottom) {
     }
 }
 
-void Minaret(Canvas* canvas, int cx, int top, int bottom) {
+void Minaret(ArtCanvas* canvas, int cx, int top, int bottom) {
     for (int y = top; y <= bottom; ++y) {
         int half = y < top + 20 ? 2 + (y - top) / 4 : 7;
         if (y > top + 60 && y < top + 66) half = 11;  // the balcony
@@ -67,7 +67,7 @@ void Minaret(Canvas* canvas, int cx, int top, int bottom) {
 }
 
 // A plastered house front from `top` down to the street, its windows arched.
-void House(const LevelDesc& desc, Canvas* canvas, int x1, int x2, int top, int tint) {
+void House(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int top, int tint) {
     int bottom = desc.height - 1;
     pal::Ramp wall = (tint % 2) ? pal::kSandstone : pal::kPlaster;
     float base = (tint % 2) ? 3.2f : 5.0f;
@@ -108,7 +108,7 @@ void House(const LevelDesc& desc, Canvas* canvas, int x1, int x2, int top, int t
     }
 }
 
-void Awning(Canvas* canvas, int x1, int x2, int y, int colour) {
+void Awning(ArtCanvas* canvas, int x1, int x2, int y, int colour) {
     pal::Ramp cloth = Cloth(colour);
     for (int yy = y; yy < y + 14; ++yy) {
         for (int x = x1; x <= x2; ++x) {
@@ -129,7 +129,7 @@ void Awning(Canvas* canvas, int x1, int x2, int y, int colour) {
 }
 
 // A stall: awning at `top`, two posts, shelves of goods, a counter at street level.
-void Stall(const LevelDesc& desc, Canvas* canvas, int x1, int x2, int top, int colour) {
+void Stall(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int top, int colour) {
     int street = FloorBelow(desc, x1, x2, top);
     for (int y = top + 14; y < street; ++y) {
         for (int x = x1 + 2; x <= x2 - 2; ++x) canvas->Put(x, y, ShiftShade(canvas->At(x, y), -4));  // the dark inside
@@ -158,7 +158,7 @@ void Stall(const LevelDesc& desc, Canvas* canvas, int x1, int x2, int top, int c
     Awning(canvas, x1 - 4, x2 + 4, top, colour);
 }
 
-void Lantern(Canvas* canvas, int x, int y, int top) {
+void Lantern(ArtCanvas* canvas, int x, int y, int top) {
     for (int yy = top; yy < y - 10; ++yy) canvas->Put(x, yy, pal::kIron.At(2));
     for (int yy = y - 10; yy <= y + 6; ++yy) {
         int half = yy < y - 6 ? 2 + (yy - (y - 10)) : yy > y + 2 ? 6 - (yy - (y + 2)) : 6;
@@ -169,7 +169,7 @@ void Lantern(Canvas* canvas, int x, int y, int top) {
     }
 }
 
-void Rug(Canvas* canvas, int x, int y, int w, int h, int colour) {
+void Rug(ArtCanvas* canvas, int x, int y, int w, int h, int colour) {
     pal::Ramp cloth = Cloth(colour), border = Cloth(colour + 1);
     for (int yy = y; yy < y + h; ++yy) {
         for (int xx = x; xx < x + w; ++xx) {
@@ -193,7 +193,7 @@ void Rug(Canvas* canvas, int x, int y, int w, int h, int colour) {
     canvas->Fill(x - 2, y - 2, x + w + 1, y - 1, pal::kWood.At(3));  // the pole
 }
 
-void Pots(Canvas* canvas, int x1, int x2, int y) {
+void Pots(ArtCanvas* canvas, int x1, int x2, int y) {
     int x = x1;
     for (int i = 0; x + 12 < x2; ++i) {
         int r = 6 + static_cast<int>(Rand01(x, y, kSeed) * 6);
@@ -210,7 +210,7 @@ void Pots(Canvas* canvas, int x1, int x2, int y) {
     }
 }
 
-void Palm(Canvas* canvas, int x, int y, int top) {
+void Palm(ArtCanvas* canvas, int x, int y, int top) {
     for (int yy = top; yy <= y; ++yy) {
         int sway = static_cast<int>(std::sin(static_cast<float>(yy) * 0.02f) * 4.0f);
         for (int xx = x - 3; xx <= x + 3; ++xx) canvas->Put(xx + sway, yy, ToneFlat(pal::kWood, (yy % 6 < 2 ? 1.0f : 2.5f) + (xx < x ? 1 : 0), xx, yy));
@@ -227,7 +227,7 @@ void Palm(Canvas* canvas, int x, int y, int top) {
 }
 
 // A room seen through the street wall: tiled walls, a small window, a lamp.
-void Room(Canvas* canvas, int x1, int y1, int x2, int y2) {
+void Room(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             bool dado = y > y2 - 40;
@@ -240,7 +240,7 @@ void Room(Canvas* canvas, int x1, int y1, int x2, int y2) {
     canvas->Fill(x1, y2 - 41, x2, y2 - 40, pal::kBrass);
 }
 
-void Arch(Canvas* canvas, int x1, int x2, int top, int bottom) {
+void Arch(ArtCanvas* canvas, int x1, int x2, int top, int bottom) {
     int spring = top + ArchRise(x1, x2, true);
     for (int y = top - 8; y <= bottom; ++y) {
         for (int x = x1 - 8; x <= x2 + 8; ++x) {
@@ -253,7 +253,7 @@ void Arch(Canvas* canvas, int x1, int x2, int top, int bottom) {
     }
 }
 
-bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std::string* error) {
+bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, std::string* error) {
     const std::vector<int>& a = d.args;
     struct Kind {
         const char* name;
@@ -280,7 +280,7 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std
     return UnknownDeco(desc, d, error);
 }
 
-void Floor_(const LevelDesc& desc, const Floor& f, int bottom, Canvas* canvas) {
+void Floor_(const LevelDesc& desc, const Floor& f, int bottom, ArtCanvas* canvas) {
     unsigned seed = kSeed + static_cast<unsigned>(f.x1 * 3 + f.y);
     if (f.look == FloorLook::Ground) {
         // Cobbles, a kerb of dressed stone first.
@@ -315,7 +315,7 @@ void Floor_(const LevelDesc& desc, const Floor& f, int bottom, Canvas* canvas) {
     }
 }
 
-void Wall_(const LevelDesc&, const Wall& w, Canvas* canvas) {
+void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) {
     for (int y = w.y1; y <= w.y2; ++y) {
         for (int x = w.x - 8; x <= w.x + 8; ++x) {
             if (w.door) {
@@ -330,11 +330,11 @@ void Wall_(const LevelDesc&, const Wall& w, Canvas* canvas) {
     }
 }
 
-void Ceiling_(const LevelDesc&, const Ceiling& c, Canvas* canvas) {
+void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) {
     for (int y = c.y - 8; y <= c.y; ++y) canvas->Fill(c.x1, y, c.x2, y, pal::kWood.At(y == c.y ? 1 : 3));
 }
 
-void Block_(const LevelDesc&, const Block& b, Canvas* canvas) {
+void Block_(const LevelDesc&, const Block& b, ArtCanvas* canvas) {
     ToneRect(canvas, b.x1, b.y1, b.x2, b.y2, pal::kSandstone, 4.0f);
     canvas->Fill(b.x1, b.y1, b.x2, b.y1, pal::kLampGlow.At(8));
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr unsigned kSeed = 0x7A017;
 
-void Lights(const LevelDesc& desc, Canvas* canvas) {
+void Lights(const LevelDesc& desc, ArtCanvas* canvas) {
     for (const Decoration& d : desc.decorations) {
         if (d.kind == "torch" && d.args.size() == 2) {
             AddLight(canvas, d.args[0], d.args[1] - 8, 130, 3.4f);
@@ -24,7 +24,7 @@ void Lights(const LevelDesc& desc, Canvas* canvas) {
 
 // Courses of stone blocks, each course its own height and each block its own
 // length and shade; large patches of damp and soot; darker towards the floor.
-void Background(const LevelDesc& desc, Canvas* canvas) {
+void Background(const LevelDesc& desc, ArtCanvas* canvas) {
     int y = 0;
     for (int course = 0; y < desc.height; ++course) {
         int h = 14 + static_cast<int>(Rand01(course, 0, kSeed) * 10);
@@ -48,7 +48,7 @@ void Background(const LevelDesc& desc, Canvas* canvas) {
 }
 
 // A recess under an arch, its ring of voussoirs catching the light.
-void Vault(Canvas* canvas, int x1, int x2, int top, int bottom, bool pointed) {
+void Vault(ArtCanvas* canvas, int x1, int x2, int top, int bottom, bool pointed) {
     int spring = top + (pointed ? ArchRise(x1, x2, true) : ArchRise(x1, x2, false));
     for (int y = top - 12; y <= bottom; ++y) {
         for (int x = x1 - 12; x <= x2 + 12; ++x) {
@@ -65,13 +65,13 @@ void Vault(Canvas* canvas, int x1, int x2, int top, int bottom, bool pointed) {
     }
 }
 
-void Torch(Canvas* canvas, int x, int y) {
+void Torch(ArtCanvas* canvas, int x, int y) {
     canvas->Fill(x - 4, y + 6, x + 4, y + 8, pal::kIron.At(3));  // the bracket
     for (int dy = 0; dy < 16; ++dy) canvas->Fill(x - 2 + dy / 8, y + dy - 6, x + 2 - dy / 8, y + dy - 6, pal::kWood.At(dy < 4 ? 1 : 3));
     PaintFlame(canvas, x, y - 8, 5);
 }
 
-void Chain(Canvas* canvas, int x, int y1, int y2) {
+void Chain(ArtCanvas* canvas, int x, int y1, int y2) {
     for (int y = y1; y <= y2; ++y) {
         bool link = (y / 4) % 2 == 0;
         if (link) {
@@ -84,7 +84,7 @@ void Chain(Canvas* canvas, int x, int y1, int y2) {
 }
 
 // The lava pit: its walls glow from below, brightest just above the surface.
-void LavaPit(const LevelDesc& desc, Canvas* canvas, int x1, int x2, int surface) {
+void LavaPit(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int surface) {
     for (int y = surface - 80; y < desc.height; ++y) {
         for (int x = x1; x <= x2; ++x) {
             if (!canvas->Inside(x, y)) continue;
@@ -102,7 +102,7 @@ void LavaPit(const LevelDesc& desc, Canvas* canvas, int x1, int x2, int surface)
     }
 }
 
-void Pillar(Canvas* canvas, int x, int top, int bottom) {
+void Pillar(ArtCanvas* canvas, int x, int top, int bottom) {
     for (int y = top; y <= bottom; ++y) {
         for (int xx = x - 12; xx <= x + 12; ++xx) {
             bool capital = y - top < 8 || bottom - y < 8;
@@ -114,7 +114,7 @@ void Pillar(Canvas* canvas, int x, int top, int bottom) {
     }
 }
 
-void Bars(Canvas* canvas, int x1, int y1, int x2, int y2) {
+void Bars(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) canvas->Put(x, y, ShiftShade(canvas->At(x, y), -4));
     }
@@ -123,7 +123,7 @@ void Bars(Canvas* canvas, int x1, int y1, int x2, int y2) {
 }
 
 // Rough cave rock where the masonry gave out.
-void Rock(Canvas* canvas, int x1, int y1, int x2, int y2) {
+void Rock(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             float edge = std::min({static_cast<float>(x - x1), static_cast<float>(x2 - x), static_cast<float>(y - y1), static_cast<float>(y2 - y)}) / 20.0f;
@@ -134,7 +134,7 @@ void Rock(Canvas* canvas, int x1, int y1, int x2, int y2) {
     }
 }
 
-bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std::string* error) {
+bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, std::string* error) {
     const std::vector<int>& a = d.args;
     struct Kind {
         const char* name;
@@ -157,7 +157,7 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std
     return UnknownDeco(desc, d, error);
 }
 
-void StoneBody(Canvas* canvas, int x1, int x2, int y1, int y2, float step, unsigned seed) {
+void StoneBody(ArtCanvas* canvas, int x1, int x2, int y1, int y2, float step, unsigned seed) {
     for (int y = y1; y <= y2; ++y) {
         int course = (y - y1) / 16;
         for (int x = x1; x <= x2; ++x) {
@@ -169,7 +169,7 @@ void StoneBody(Canvas* canvas, int x1, int x2, int y1, int y2, float step, unsig
     }
 }
 
-void Floor_(const LevelDesc&, const Floor& f, int bottom, Canvas* canvas) {
+void Floor_(const LevelDesc&, const Floor& f, int bottom, ArtCanvas* canvas) {
     unsigned seed = kSeed + static_cast<unsigned>(f.x1 * 5 + f.y);
     if (f.look == FloorLook::Ground) {
         for (int y = f.y; y <= bottom; ++y) {
@@ -197,13 +197,13 @@ void Floor_(const LevelDesc&, const Floor& f, int bottom, Canvas* canvas) {
     }
 }
 
-void Wall_(const LevelDesc&, const Wall& w, Canvas* canvas) {
+void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) {
     // A low parapet of blocks standing on the floor.
     StoneBody(canvas, w.x - 12, w.x + 4, w.y1, w.y2, 4.5f, kSeed + static_cast<unsigned>(w.x));
     canvas->Fill(w.x - 12, w.y1, w.x + 4, w.y1, pal::kSandstone.Lightest());
 }
 
-void Ceiling_(const LevelDesc&, const Ceiling& c, Canvas* canvas) {
+void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) {
     // The underside of a slab: dressed stone, shaded.
     for (int y = c.y - 10; y <= c.y; ++y) {
         for (int x = c.x1; x <= c.x2; ++x) {
@@ -214,7 +214,7 @@ void Ceiling_(const LevelDesc&, const Ceiling& c, Canvas* canvas) {
     canvas->Fill(c.x1, c.y, c.x2, c.y, pal::kSandstone.At(0));
 }
 
-void Block_(const LevelDesc&, const Block& b, Canvas* canvas) {
+void Block_(const LevelDesc&, const Block& b, ArtCanvas* canvas) {
     StoneBody(canvas, b.x1, b.x2, b.y1, b.y2, 4.0f, kSeed + static_cast<unsigned>(b.x1));
     canvas->Fill(b.x1, b.y1, b.x2, b.y1, pal::kLampGlow.At(8));
 }

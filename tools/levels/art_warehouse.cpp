@@ -9,7 +9,7 @@ namespace {
 
 constexpr unsigned kSeed = 0x57A4E;
 
-void Lights(const LevelDesc& desc, Canvas* canvas) {
+void Lights(const LevelDesc& desc, ArtCanvas* canvas) {
     for (const Decoration& deco : desc.decorations) {
         if (deco.kind == "lamp" && deco.args.size() == 3) {
             AddLight(canvas, deco.args[0], deco.args[1] + 10, 160, 3.8f);
@@ -22,7 +22,7 @@ void Lights(const LevelDesc& desc, Canvas* canvas) {
 
 // Bricks 16 x 8 in running bond, each with its own shade, soot and damp in
 // large patches, and a pier every so often so the wall never repeats.
-void Background(const LevelDesc& desc, Canvas* canvas) {
+void Background(const LevelDesc& desc, ArtCanvas* canvas) {
     for (int y = 0; y < desc.height; ++y) {
         int row = y / 8;
         int offset = (row % 2) * 8;
@@ -57,7 +57,7 @@ void Background(const LevelDesc& desc, Canvas* canvas) {
     Shadow(canvas, 0, 18, desc.width - 1, 21, 2);
 }
 
-void Window(Canvas* canvas, int x1, int y1, int x2, int y2) {
+void Window(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             bool frame = x - x1 < 3 || x2 - x < 3 || y - y1 < 3 || y2 - y < 3;
@@ -76,7 +76,7 @@ void Window(Canvas* canvas, int x1, int y1, int x2, int y2) {
 }
 
 // A tall rack in the back, its goods in shadow so nobody takes it for a shelf.
-void Rack(Canvas* canvas, int x1, int y1, int x2, int y2) {
+void Rack(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             if (x - x1 < 4 || x2 - x < 4) canvas->Put(x, y, Tone(*canvas, pal::kIron, 1.2f, x, y));
@@ -106,7 +106,7 @@ void Rack(Canvas* canvas, int x1, int y1, int x2, int y2) {
     }
 }
 
-void Sacks(Canvas* canvas, int x1, int x2, int y) {
+void Sacks(ArtCanvas* canvas, int x1, int x2, int y) {
     for (int x = x1; x + 18 <= x2; x += 16) {
         int h = 14 + static_cast<int>(Rand01(x, y, kSeed) * 6);
         for (int yy = y - h; yy < y; ++yy) {
@@ -120,7 +120,7 @@ void Sacks(Canvas* canvas, int x1, int x2, int y) {
     }
 }
 
-void Barrels(Canvas* canvas, int x1, int x2, int y) {
+void Barrels(ArtCanvas* canvas, int x1, int x2, int y) {
     for (int x = x1; x + 20 <= x2; x += 24) {
         for (int yy = y - 28; yy < y; ++yy) {
             float bulge = 1.0f - std::pow(static_cast<float>(yy - (y - 14)) / 15.0f, 2.0f) * 0.25f;
@@ -134,14 +134,14 @@ void Barrels(Canvas* canvas, int x1, int x2, int y) {
     }
 }
 
-void Pipe(Canvas* canvas, int x1, int x2, int y) {
+void Pipe(ArtCanvas* canvas, int x1, int x2, int y) {
     for (int x = x1; x <= x2; ++x) {
         for (int dy = 0; dy < 6; ++dy) canvas->Put(x, y + dy, pal::kIron.At(dy < 2 ? 4 : dy < 4 ? 2 : 0));
         if ((x - x1) % 60 == 0) canvas->Fill(x, y - 2, x + 2, y + 7, pal::kIron.At(3));  // clamps
     }
 }
 
-bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std::string* error) {
+bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, std::string* error) {
     const std::vector<int>& a = d.args;
     if (d.kind == "lamp") {
         if (!DecoArgs(desc, d, 3, error)) return false;
@@ -183,7 +183,7 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, Canvas* canvas, std
     return UnknownDeco(desc, d, error);
 }
 
-void Floor_(const LevelDesc&, const Floor& f, int bottom, Canvas* canvas) {
+void Floor_(const LevelDesc&, const Floor& f, int bottom, ArtCanvas* canvas) {
     unsigned seed = kSeed + static_cast<unsigned>(f.x1 * 7 + f.y);
     if (f.look == FloorLook::Ground) {
         // Boards over a stone footing.
@@ -222,7 +222,7 @@ void Floor_(const LevelDesc&, const Floor& f, int bottom, Canvas* canvas) {
     }
 }
 
-void Wall_(const LevelDesc&, const Wall& w, Canvas* canvas) {
+void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) {
     // A brick partition 16 px thick round the line; a door gets a timber frame.
     for (int y = w.y1; y <= w.y2; ++y) {
         for (int x = w.x - 8; x <= w.x + 8; ++x) {
@@ -240,7 +240,7 @@ void Wall_(const LevelDesc&, const Wall& w, Canvas* canvas) {
     if (w.door) canvas->Fill(w.x - 10, w.y1 - 4, w.x + 10, w.y1 - 1, pal::kWood.At(6));  // lintel
 }
 
-void Ceiling_(const LevelDesc&, const Ceiling& c, Canvas* canvas) {
+void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) {
     // A steel girder whose underside is the ceiling.
     for (int y = c.y - 10; y <= c.y; ++y) {
         for (int x = c.x1; x <= c.x2; ++x) {
@@ -253,7 +253,7 @@ void Ceiling_(const LevelDesc&, const Ceiling& c, Canvas* canvas) {
     }
 }
 
-void Block_(const LevelDesc& desc, const Block& b, Canvas* canvas) {
+void Block_(const LevelDesc& desc, const Block& b, ArtCanvas* canvas) {
     PaintCrates(canvas, b.x1, b.x2, b.y1, b.y2, 3.0f, kSeed + static_cast<unsigned>(b.x1));
     canvas->Fill(b.x1, b.y1, b.x2, b.y1, pal::kLampGlow.At(8));
     (void)desc;

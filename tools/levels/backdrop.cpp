@@ -28,7 +28,7 @@ u8 ShiftShade(u8 index, int steps) {
     return index;
 }
 
-void Shadow(Canvas* canvas, int x1, int y1, int x2, int y2, int steps) {
+void Shadow(ArtCanvas* canvas, int x1, int y1, int x2, int y2, int steps) {
     for (int y = std::max(y1, 0); y <= std::min(y2, canvas->height - 1); ++y) {
         for (int x = std::max(x1, 0); x <= std::min(x2, canvas->width - 1); ++x) canvas->Put(x, y, ShiftShade(canvas->At(x, y), -steps));
     }
@@ -58,7 +58,7 @@ bool UnknownDeco(const LevelDesc& desc, const Decoration& deco, std::string* err
     return false;
 }
 
-void PaintSlab(Canvas* canvas, int x1, int x2, int y, int depth, pal::Ramp body, float step, unsigned seed) {
+void PaintSlab(ArtCanvas* canvas, int x1, int x2, int y, int depth, pal::Ramp body, float step, unsigned seed) {
     for (int yy = y; yy < y + depth; ++yy) {
         for (int x = x1; x <= x2; ++x) {
             u8 c;
@@ -77,7 +77,7 @@ void PaintSlab(Canvas* canvas, int x1, int x2, int y, int depth, pal::Ramp body,
     Shadow(canvas, x1 + 2, y + depth, x2 + 2, y + depth + 2, 2);
 }
 
-void PaintCrates(Canvas* canvas, int x1, int x2, int y, int bottom, float step, unsigned seed) {
+void PaintCrates(ArtCanvas* canvas, int x1, int x2, int y, int bottom, float step, unsigned seed) {
     int width = x2 - x1 + 1;
     int per_row = std::max(1, (width + 20) / 40);
     int crate_w = width / per_row;
@@ -109,7 +109,7 @@ void PaintCrates(Canvas* canvas, int x1, int x2, int y, int bottom, float step, 
     }
 }
 
-void PaintFlame(Canvas* canvas, int x, int y, int size) {
+void PaintFlame(ArtCanvas* canvas, int x, int y, int size) {
     for (int dy = -size * 2; dy <= size / 2; ++dy) {
         for (int dx = -size; dx <= size; ++dx) {
             float fy = dy < 0 ? static_cast<float>(-dy) / static_cast<float>(size * 2) : static_cast<float>(dy) / static_cast<float>(size / 2 + 1);
@@ -121,7 +121,7 @@ void PaintFlame(Canvas* canvas, int x, int y, int size) {
     }
 }
 
-void PaintHangingLamp(Canvas* canvas, int x, int y, int top) {
+void PaintHangingLamp(ArtCanvas* canvas, int x, int y, int top) {
     for (int yy = top; yy < y - 12; ++yy) canvas->Put(x, yy, (yy % 4 < 2) ? pal::kIron.At(1) : pal::kIron.At(3));
     for (int dy = 0; dy < 8; ++dy) {  // conical shade
         for (int dx = -2 - dy; dx <= 2 + dy; ++dx)
@@ -132,7 +132,7 @@ void PaintHangingLamp(Canvas* canvas, int x, int y, int top) {
     }
 }
 
-bool PaintBackdrop(const LevelDesc& desc, Canvas* canvas, std::string* error) {
+bool PaintBackdrop(const LevelDesc& desc, ArtCanvas* canvas, std::string* error) {
     const Theme* theme = FindTheme(desc.theme);
     if (!theme) {
         *error = desc.source + ": unknown theme '" + desc.theme + "'";

@@ -9,21 +9,21 @@
 #include "canvas.h"
 #include "level_desc.h"
 
-bool PaintBackdrop(const LevelDesc& desc, Canvas* canvas, std::string* error);
+bool PaintBackdrop(const LevelDesc& desc, ArtCanvas* canvas, std::string* error);
 
 // ---- Shared by the themes ---------------------------------------------------
 
 // One scene's painters. Decorations unknown to a theme are refused.
 struct Theme {
     const char* name;
-    void (*lights)(const LevelDesc& desc, Canvas* canvas);
-    void (*background)(const LevelDesc& desc, Canvas* canvas);
+    void (*lights)(const LevelDesc& desc, ArtCanvas* canvas);
+    void (*background)(const LevelDesc& desc, ArtCanvas* canvas);
     // Returns false for a kind it does not know or bad numbers (error set).
-    bool (*decoration)(const LevelDesc& desc, const Decoration& deco, Canvas* canvas, std::string* error);
-    void (*floor)(const LevelDesc& desc, const Floor& floor, int bottom, Canvas* canvas);
-    void (*wall)(const LevelDesc& desc, const Wall& wall, Canvas* canvas);
-    void (*ceiling)(const LevelDesc& desc, const Ceiling& ceiling, Canvas* canvas);
-    void (*block)(const LevelDesc& desc, const Block& block, Canvas* canvas);
+    bool (*decoration)(const LevelDesc& desc, const Decoration& deco, ArtCanvas* canvas, std::string* error);
+    void (*floor)(const LevelDesc& desc, const Floor& floor, int bottom, ArtCanvas* canvas);
+    void (*wall)(const LevelDesc& desc, const Wall& wall, ArtCanvas* canvas);
+    void (*ceiling)(const LevelDesc& desc, const Ceiling& ceiling, ArtCanvas* canvas);
+    void (*block)(const LevelDesc& desc, const Block& block, ArtCanvas* canvas);
 };
 
 extern const Theme kWarehouseTheme;
@@ -34,7 +34,7 @@ extern const Theme kMosqueTheme;
 // The same colour `steps` shades darker (negative) or lighter within its ramp.
 u8 ShiftShade(u8 index, int steps);
 // Darkens the rectangle by `steps`, as a shadow falls.
-void Shadow(Canvas* canvas, int x1, int y1, int x2, int y2, int steps);
+void Shadow(ArtCanvas* canvas, int x1, int y1, int x2, int y2, int steps);
 
 // The first floor line strictly below y that overlaps x1..x2, or the picture's
 // bottom row.
@@ -46,10 +46,10 @@ bool UnknownDeco(const LevelDesc& desc, const Decoration& deco, std::string* err
 
 // A slab x1..x2 from y down `depth` rows: a bright lit top edge so a child
 // sees where to stand, the body in `body` around `step`, a dark underside.
-void PaintSlab(Canvas* canvas, int x1, int x2, int y, int depth, pal::Ramp body, float step, unsigned seed);
+void PaintSlab(ArtCanvas* canvas, int x1, int x2, int y, int depth, pal::Ramp body, float step, unsigned seed);
 // Crates stacked x1..x2 from y down to bottom.
-void PaintCrates(Canvas* canvas, int x1, int x2, int y, int bottom, float step, unsigned seed);
+void PaintCrates(ArtCanvas* canvas, int x1, int x2, int y, int bottom, float step, unsigned seed);
 // A hanging lamp: chain from the top, shade and glowing bulb at (x, y).
-void PaintHangingLamp(Canvas* canvas, int x, int y, int top);
+void PaintHangingLamp(ArtCanvas* canvas, int x, int y, int top);
 // A flame (torch or lantern light) with its bright core at (x, y).
-void PaintFlame(Canvas* canvas, int x, int y, int size);
+void PaintFlame(ArtCanvas* canvas, int x, int y, int size);

@@ -23,10 +23,10 @@ unsigned Mix(unsigned a) {
 
 }  // namespace
 
-Canvas::Canvas(int w, int h, u8 fill)
+ArtCanvas::ArtCanvas(int w, int h, u8 fill)
     : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill), light(static_cast<size_t>(w) * h, 0.0f) {}
 
-void Canvas::Fill(int x1, int y1, int x2, int y2, u8 c) {
+void ArtCanvas::Fill(int x1, int y1, int x2, int y2, u8 c) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width - 1);
@@ -60,11 +60,11 @@ u8 ToneFlat(pal::Ramp ramp, float step, int x, int y) {
     return ramp.At(s);
 }
 
-u8 Tone(const Canvas& canvas, pal::Ramp ramp, float step, int x, int y) {
+u8 Tone(const ArtCanvas& canvas, pal::Ramp ramp, float step, int x, int y) {
     return ToneFlat(ramp, step + canvas.Light(x, y), x, y);
 }
 
-void AddLight(Canvas* canvas, int cx, int cy, int radius, float strength) {
+void AddLight(ArtCanvas* canvas, int cx, int cy, int radius, float strength) {
     for (int y = std::max(cy - radius, 0); y <= std::min(cy + radius, canvas->height - 1); ++y) {
         for (int x = std::max(cx - radius, 0); x <= std::min(cx + radius, canvas->width - 1); ++x) {
             float d = std::sqrt(static_cast<float>((x - cx) * (x - cx) + (y - cy) * (y - cy))) / static_cast<float>(radius);
@@ -75,7 +75,7 @@ void AddLight(Canvas* canvas, int cx, int cy, int radius, float strength) {
     }
 }
 
-void ToneRect(Canvas* canvas, int x1, int y1, int x2, int y2, pal::Ramp ramp, float step) {
+void ToneRect(ArtCanvas* canvas, int x1, int y1, int x2, int y2, pal::Ramp ramp, float step) {
     for (int y = std::max(y1, 0); y <= std::min(y2, canvas->height - 1); ++y) {
         for (int x = std::max(x1, 0); x <= std::min(x2, canvas->width - 1); ++x) canvas->Put(x, y, Tone(*canvas, ramp, step, x, y));
     }

@@ -8,12 +8,12 @@
 #include "common/palette.h"
 #include "platform/types.h"
 
-struct Canvas {
+struct ArtCanvas {
     int width = 0, height = 0;
     std::vector<u8> pixels;
     std::vector<float> light;  // extra ramp steps at each pixel from lamps and glows
 
-    Canvas(int w, int h, u8 fill = 0);
+    ArtCanvas(int w, int h, u8 fill = 0);
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     u8 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -30,15 +30,15 @@ float Rand01(int x, int y, unsigned seed);
 float Noise(int x, int y, int scale, unsigned seed);
 
 // A shade of `ramp` at `step` (fractions dithered), brightened by the light.
-u8 Tone(const Canvas& canvas, pal::Ramp ramp, float step, int x, int y);
+u8 Tone(const ArtCanvas& canvas, pal::Ramp ramp, float step, int x, int y);
 // Same without the light map.
 u8 ToneFlat(pal::Ramp ramp, float step, int x, int y);
 
 // Adds a round glow of `strength` steps falling off to nothing at `radius`.
-void AddLight(Canvas* canvas, int cx, int cy, int radius, float strength);
+void AddLight(ArtCanvas* canvas, int cx, int cy, int radius, float strength);
 
 // Fills a rectangle with a ramp at a step plus the light.
-void ToneRect(Canvas* canvas, int x1, int y1, int x2, int y2, pal::Ramp ramp, float step);
+void ToneRect(ArtCanvas* canvas, int x1, int y1, int x2, int y2, pal::Ramp ramp, float step);
 
 // Inside an arch x1..x2 wide, springing at y_spring, with its foot at y2. A
 // pointed arch rises about 0.74 of its width above the springing line; a round one

@@ -9,7 +9,7 @@
 #include "reach.h"
 
 bool DrawLevelPictures(const LevelDesc& desc, LevelPictures* out, std::string* error) {
-    out->backdrop = Canvas(desc.width, desc.height);
+    out->backdrop = ArtCanvas(desc.width, desc.height);
     if (!DrawCollisionPicture(desc, &out->collision, error)) return false;
     if (desc.collision_file.empty() && !(desc.floors.empty() && desc.walls.empty() && desc.ceilings.empty() && desc.blocks.empty())) {
         *error = desc.source + ": a level whose backdrop is its own collision picture can have no lines";

@@ -10,7 +10,7 @@
 #include "level_desc.h"
 
 struct LevelPictures {
-    Canvas backdrop{0, 0};
+    ArtCanvas backdrop{0, 0};
     std::vector<u8> collision;  // width x height; all 0 for the final scene
 };
 

@@ -296,7 +296,7 @@ const char* ObjectKindName(ObjectKind kind) {
     return "object";
 }
 
-Box ObjectBox(const Object& o) {
+Area ObjectBox(const Object& o) {
     switch (o.kind) {
         case ObjectKind::Coin: return {o.x1 + 2, o.y1 - 28, o.x1 + 14, o.y1 - 16};
         case ObjectKind::Door: return {o.x1 - 10, o.y1 - 40, o.x1 + 10, o.y1};

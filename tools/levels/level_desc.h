@@ -98,7 +98,7 @@ bool LoadLevelDesc(const std::string& path, LevelDesc* out, std::string* error);
 const char* ObjectKindName(ObjectKind kind);
 // The box an object occupies (pickups) or passes through (enemies), in world
 // pixels, inclusive.
-struct Box {
+struct Area {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
-Box ObjectBox(const Object& object);
+Area ObjectBox(const Object& object);

@@ -63,7 +63,7 @@ u8 PreviewColour(u8 line) {
     }
 }
 
-void MarkBox(Canvas* canvas, const Box& box, u8 colour) {
+void MarkBox(ArtCanvas* canvas, const Area& box, u8 colour) {
     for (int x = box.x1; x <= box.x2; ++x) {
         canvas->Put(x, box.y1, colour);
         canvas->Put(x, box.y2, colour);
@@ -86,7 +86,7 @@ std::string Label(const Object& o) {
 
 }  // namespace
 
-void DrawSmallText(Canvas* canvas, int x, int y, const std::string& text, u8 c, u8 rim) {
+void DrawSmallText(ArtCanvas* canvas, int x, int y, const std::string& text, u8 c, u8 rim) {
     for (int pass = 0; pass < 2; ++pass) {
         int cx = x;
         for (char ch : text) {
@@ -109,7 +109,7 @@ void DrawSmallText(Canvas* canvas, int x, int y, const std::string& text, u8 c, 
     }
 }
 
-bool WritePreviews(const LevelDesc& desc, const Canvas& backdrop, const std::vector<u8>& collision,
+bool WritePreviews(const LevelDesc& desc, const ArtCanvas& backdrop, const std::vector<u8>& collision,
                    const std::string& folder, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -119,7 +119,7 @@ bool WritePreviews(const LevelDesc& desc, const Canvas& backdrop, const std::vec
                    backdrop.width, palette, error))
         return false;
 
-    Canvas marked = backdrop;
+    ArtCanvas marked = backdrop;
     for (u8& p : marked.pixels) p = ShiftShade(p, -2);
     // Lines two pixels thick, so they show at any zoom.
     for (int y = 0; y < marked.height; ++y) {
@@ -132,12 +132,12 @@ bool WritePreviews(const LevelDesc& desc, const Canvas& backdrop, const std::vec
         }
     }
     for (const Lift& lift : desc.lifts) {
-        Box shaft{lift.x, lift.SurfaceTop(), lift.x + 48, lift.y + lift.range};
+        Area shaft{lift.x, lift.SurfaceTop(), lift.x + 48, lift.y + lift.range};
         MarkBox(&marked, shaft, pal::kBlue.At(3));
         DrawSmallText(&marked, lift.x + 2, lift.SurfaceTop() + 3, "LIFT " + lift.name, kLabel, kRim);
     }
     for (const Object& o : desc.objects) {
-        Box box = ObjectBox(o);
+        Area box = ObjectBox(o);
         u8 colour = (o.kind == ObjectKind::Walker || o.kind == ObjectKind::Flier) ? pal::kRed.At(3)
                     : o.kind == ObjectKind::Mark                                 ? pal::kCream.At(3)
                                                                                  : pal::kGold.At(4);

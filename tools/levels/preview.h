@@ -9,9 +9,9 @@
 #include "canvas.h"
 #include "level_desc.h"
 
-bool WritePreviews(const LevelDesc& desc, const Canvas& backdrop, const std::vector<u8>& collision,
+bool WritePreviews(const LevelDesc& desc, const ArtCanvas& backdrop, const std::vector<u8>& collision,
                    const std::string& folder, std::string* error);
 
 // Draws `text` (capitals, digits and a little punctuation) with a 3 x 5 font,
 // each character 4 px apart, in colour `c` with a one-pixel dark rim.
-void DrawSmallText(Canvas* canvas, int x, int y, const std::string& text, u8 c, u8 rim);
+void DrawSmallText(ArtCanvas* canvas, int x, int y, const std::string& text, u8 c, u8 rim);

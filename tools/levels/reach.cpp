@@ -66,11 +66,11 @@ public:
         }
     }
 
-    bool Touches(const Box& box, unsigned char bits) const {
+    bool Touches(const Area& box, unsigned char bits) const {
         return AnySeen(box.x1 - kHeroHalfWidth, box.y1, box.x2 + kHeroHalfWidth, box.y2 + kHeroHeight, bits);
     }
 
-    bool Stomps(const Box& box) const {
+    bool Stomps(const Area& box) const {
         return AnySeen(box.x1 - kHeroHalfWidth, box.y1, box.x2 + kHeroHalfWidth, box.y2 - 12, kSeenFalling);
     }
 
@@ -349,7 +349,7 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
     if (desc.collision_file.empty()) return true;  // the backdrop serves: no lines at all
     if (!HasFloorWithin(lists, desc.start_x, desc.start_y, desc.height - 1)) complain("no floor under the hero's start");
     for (const Object& o : desc.objects) {
-        Box box = ObjectBox(o);
+        Area box = ObjectBox(o);
         switch (o.kind) {
             case ObjectKind::Coin: {
                 int x = o.x1 + 8;
