@@ -169,6 +169,21 @@ TEST_F(SpriteSheet, GeneratorWritesTheSameBytesEveryRun) {
     EXPECT_TRUE(CheckLoaderLimits(*frames_, first, &error)) << error;
 }
 
+TEST(SheetLimits, RefusesFramesTheLoaderCannotHold) {
+    struct Case {
+        int width, handle;
+        bool ok;
+    };
+    const Case cases[] = {{255, 0, true}, {256, 0, false}, {10, 10, false}, {10, -1, false}};
+    for (const Case& c : cases) {
+        Canvas pic(c.width, 4);
+        FillRect(pic, 0, 0, c.width, 4, pal::kRed.At(2));
+        const FrameTable frames{Frame{pic, c.handle, "test"}};
+        std::string error;
+        EXPECT_EQ(CheckLoaderLimits(frames, PackSheet(frames), &error), c.ok) << c.width << " " << c.handle;
+    }
+}
+
 // The marker colour appears once per frame, in its marker row, nowhere else.
 TEST_F(SpriteSheet, MarkerColourOnlyInMarkerRows) {
     const Sheet sheet = PackSheet(*frames_);

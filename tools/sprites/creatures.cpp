@@ -53,10 +53,9 @@ Canvas Watcher(int phase, int dir) {
     // A painted band.
     for (int x = static_cast<int>(cx) - 10; x <= static_cast<int>(cx) + 10; ++x)
         if (c.At(x, static_cast<int>(cy) + 7)) c.Set(x, static_cast<int>(cy) + 7, ((x / 2) & 1) ? pal::kBlue.At(2) : pal::kCream.At(3));
-    // Face: cross brows, eyes looking the way it strikes (or at the hero).
-    const int look = phase == 0 ? dir : dir;
-    Eye(c, cx - 4, cy + 1, 2.3f, look);
-    Eye(c, cx + 4, cy + 1, 2.3f, look);
+    // Face: cross brows, eyes looking the way it strikes.
+    Eye(c, cx - 4, cy + 1, 2.3f, dir);
+    Eye(c, cx + 4, cy + 1, 2.3f, dir);
     Line(c, static_cast<int>(cx) - 7, static_cast<int>(cy) - 3, static_cast<int>(cx) - 2, static_cast<int>(cy) - 1, Ink());
     Line(c, static_cast<int>(cx) + 6, static_cast<int>(cy) - 3, static_cast<int>(cx) + 1, static_cast<int>(cy) - 1, Ink());
     Line(c, static_cast<int>(cx) - 2, static_cast<int>(cy) + 5, static_cast<int>(cx) + 2, static_cast<int>(cy) + 5, pal::kBrown.At(0));

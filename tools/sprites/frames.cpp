@@ -1,5 +1,6 @@
 #include "sprites/frames.h"
 
+#include <algorithm>
 #include <utility>
 
 Frame Centred(Canvas pic, std::string label) {

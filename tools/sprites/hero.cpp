@@ -157,14 +157,15 @@ constexpr Pose kSupplication = {0, 10, 84, -92, 80, -92, 20, 140, 26, 146, Face:
 
 // The jump, facing right (the left-facing frames are the same poses
 // mirrored): 120 crouch and falling, 121 deepest crouch with the arms swung
-// back, 122 springing, 123 pushing off, 124 stretching, 125 stretched rising.
+// back, 122 springing, 123 pushing off, 124 stretching, 125 stretched rising
+// with the near fist forwards and up, clear of the face.
 const Pose kJump[6] = {
     {14, 0, 50, -20, 58, -28, 40, 96, 50, 104},
     {26, 6, 74, -34, 80, -38, -40, -24, -34, -20},
     {20, 2, 42, -20, 48, -22, 20, 44, 28, 50},
-    {10, -4, 18, -10, 24, -8, 100, 128, 110, 134},
-    {5, -6, 2, -6, 8, -2, 140, 160, 146, 164},
-    {2, -8, -6, -16, 10, 0, 164, 176, 170, 178},
+    {10, -4, 18, -10, 24, -8, -60, -30, 100, 120},
+    {5, -6, 2, -6, 8, -2, -110, -140, 120, 104},
+    {2, -8, -6, -16, 10, 0, -140, -165, 136, 112},
 };
 
 // Falling: arms up, legs apart.

@@ -102,6 +102,14 @@ bool CheckLoaderLimits(const FrameTable& frames, const Sheet& sheet, std::string
         }
         total += bytes;
     }
+    // The loader reads lines in pieces of 159 characters.
+    size_t start = 0;
+    for (size_t end; (end = sheet.offsets.find('\n', start)) != std::string::npos; start = end + 1) {
+        if (end - start > 159) {
+            *error = "an offset file line is longer than 159 characters";
+            return false;
+        }
+    }
     if (total > static_cast<long>(sheet.picture.width) * sheet.picture.height + 2048) {
         *error = "the frames' encoded size exceeds the sheet area plus 2048 bytes";
         return false;

@@ -21,7 +21,8 @@ Sheet PackSheet(const FrameTable& frames);
 std::vector<u8> EncodeSheet(const Sheet& sheet);
 
 // Checks the limits of the game's loader: every frame at most 255 wide and
-// 32000 bytes encoded, all frames within the sheet area plus 2048 bytes.
+// 32000 bytes encoded, all frames within the sheet area plus 2048 bytes,
+// and no offset file line longer than the loader reads at once.
 bool CheckLoaderLimits(const FrameTable& frames, const Sheet& sheet, std::string* error);
 
 // Every frame enlarged, labelled with its number, on a neutral background.
