@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -18,7 +19,10 @@ namespace {
 
 class LevelGraphicsTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "zelbo_level_graphics";
+    // One folder per process: ctest runs these tests in parallel, and other
+    // checkouts may run them at the same time.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zelbo_level_graphics_" + std::to_string(getpid()));
     std::string saved_data_dir;
     std::array<u8, kPaletteBytes> palette{};
 
