@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "collision_map.h"
+#include "collision_lines.h"
 #include "common/iff_write.h"
 #include "common/palette.h"
 #include "graphics/iff.h"

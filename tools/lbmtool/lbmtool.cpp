@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "collision_map.h"
+#include "collision_lines.h"
 #include "common/iff_write.h"
 #include "common/palette.h"
 #include "graphics/iff.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "backdrop.h"
-#include "collision_map.h"
+#include "collision_lines.h"
 #include "common/iff_write.h"
 #include "preview.h"
 #include "reach.h"

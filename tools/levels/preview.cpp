@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "backdrop.h"
-#include "collision_map.h"
+#include "collision_lines.h"
 #include "platform/png_file.h"
 
 namespace {

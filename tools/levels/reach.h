@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "collision_map.h"
+#include "collision_lines.h"
 #include "level_desc.h"
 
 // Adds one message naming the object for every fault; true when none.

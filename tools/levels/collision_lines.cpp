@@ -1,8 +1,8 @@
-#include "collision_map.h"
+#include "collision_lines.h"
+
+#include <cstdlib>
 
 namespace {
-
-constexpr size_t kMaxListValues = 64;
 
 bool IsLineColour(u8 c) { return c >= kHeavyFloorColour; }
 bool IsFloorish(u8 c) { return c == kFloorColour || c == kLowFloorColour || c == kHeavyFloorColour || c == kCeilingColour; }
@@ -84,33 +84,32 @@ bool DrawCollisionPicture(const LevelDesc& desc, std::vector<u8>* pixels, std::s
     return true;
 }
 
+namespace {
+
+std::vector<std::vector<u16>> CopyLists(const u16* table, int count) {
+    std::vector<std::vector<u16>> lists(count);
+    for (int k = 0; k < count && table; ++k) {
+        const u16* values = LineValues(table, k);
+        lists[k].assign(values, values + LineCount(table, k));
+    }
+    return lists;
+}
+
+}  // namespace
+
 LineLists ReadLineLists(const u8* pixels, int width, int height) {
     LineLists lists;
     lists.width = width;
     lists.height = height;
-    lists.floors.resize(width / 2);
-    lists.ceilings.resize(width / 2);
-    lists.walls.resize(height / 2);
-    for (int x = 0; x < width; x += 2) {
-        std::vector<u16>& floors = lists.floors[x / 2];
-        std::vector<u16>& ceilings = lists.ceilings[x / 2];
-        for (int y = 0; y < height; ++y) {
-            u8 c = pixels[static_cast<size_t>(y) * width + x];
-            if (floors.size() < kMaxListValues) {
-                if (c == kFloorColour) floors.push_back(static_cast<u16>(y));
-                else if (c == kLowFloorColour) floors.push_back(static_cast<u16>(y | kLowFlag));
-                else if (c == kHeavyFloorColour) floors.push_back(static_cast<u16>(y | kHeavyFlag));
-            }
-            if (c == kCeilingColour && ceilings.size() < kMaxListValues) ceilings.push_back(static_cast<u16>(y));
-        }
-    }
-    for (int y = 0; y < height; y += 2) {
-        std::vector<u16>& walls = lists.walls[y / 2];
-        const u8* row = pixels + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width && walls.size() < kMaxListValues; ++x) {
-            if (row[x] == kWallColour) walls.push_back(static_cast<u16>(x));
-            else if (row[x] == kDoorWallColour) walls.push_back(static_cast<u16>(x | kDoorFlag));
-        }
-    }
+    CollisionPicture picture{pixels, width, height, width};
+    u16* floors = BuildColumnLists(picture, width, kFloorColour, kLowFloorColour, kHeavyFloorColour);
+    u16* ceilings = BuildColumnLists(picture, width, kCeilingColour, kNoColour, kNoColour);
+    u16* walls = BuildRowLists(picture, height, kWallColour, kDoorWallColour);
+    lists.floors = CopyLists(floors, width / 2);
+    lists.ceilings = CopyLists(ceilings, width / 2);
+    lists.walls = CopyLists(walls, height / 2);
+    std::free(floors);
+    std::free(ceilings);
+    std::free(walls);
     return lists;
 }

@@ -5,17 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/collision_map.h"  // the reserved colours
 #include "level_desc.h"
 #include "platform/types.h"
-
-enum CollisionColour : u8 {
-    kHeavyFloorColour = 250,
-    kLowFloorColour = 251,
-    kDoorWallColour = 252,
-    kWallColour = 253,
-    kCeilingColour = 254,
-    kFloorColour = 255,
-};
 
 // How far outside a block's side its wall line stands: about half the hero,
 // whose centre is what meets walls.
@@ -26,9 +18,9 @@ constexpr int kBlockWallInset = 9;
 // would be lost there.
 bool DrawCollisionPicture(const LevelDesc& desc, std::vector<u8>* pixels, std::string* error);
 
-// The line lists read from a collision picture the way the game builds them:
-// floors and ceilings per even column, walls per even row, top to bottom and
-// left to right, at most 64 values each, flags in the top bits.
+// The line lists of a collision picture, built by the game's own builder and
+// copied out: floors and ceilings per even column, walls per even row, top to
+// bottom and left to right, at most 64 values each, flags in the top bits.
 struct LineLists {
     int width = 0, height = 0;
     std::vector<std::vector<u16>> floors;    // width / 2 lists
