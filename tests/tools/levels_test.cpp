@@ -12,6 +12,7 @@
 #include "graphics/iff.h"
 #include "level_build.h"
 #include "level_desc.h"
+#include "platform/png_file.h"
 #include "reach.h"
 
 namespace {
@@ -286,6 +287,37 @@ TEST(Levels, TheGameReadsTheBuiltPictures) {
         FreeIffImage(&backdrop);
         FreeIffImage(&collision);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Splash, TheBuildDrawsTheSplashAndBothIcons) {
+    const std::string resources = std::string(ZELBO_TEST_DATA_DIR) + "/../resources/";
+    struct Expected {
+        const char* name;
+        int size_x, size_y;
+    };
+    for (const Expected& e : {Expected{"splash.png", 640, 400}, Expected{"icon_large.png", 32, 32}, Expected{"icon_small.png", 16, 16}}) {
+        Png8 png;
+        std::string error;
+        ASSERT_TRUE(ReadPng8((resources + e.name).c_str(), &png, &error)) << error;
+        EXPECT_EQ(png.width, e.size_x) << e.name;
+        EXPECT_EQ(png.height, e.size_y) << e.name;
+        EXPECT_EQ(0, std::memcmp(png.palette, pal::GamePalette().data(), 768)) << e.name;
+    }
+    // The title's lit gold stands over the scene in the upper part.
+    Png8 splash;
+    std::string error;
+    ASSERT_TRUE(ReadPng8((resources + "splash.png").c_str(), &splash, &error)) << error;
+    size_t gold_top = 0, gold_bottom = 0;
+    for (size_t i = 0; i < splash.pixels.size(); ++i) {
+        if (splash.pixels[i] != pal::kGold.Lightest()) continue;
+        (i / 640 < 160 ? gold_top : gold_bottom)++;
+    }
+    EXPECT_GT(gold_top, 1000u);
+    EXPECT_EQ(gold_bottom, 0u);
 }
 
 }  // namespace
