@@ -32,13 +32,17 @@ inline u64 OpaqueMask(u64 v) {
 // Blending a block: the destination keeps its bytes where the source is 0
 // and takes the source (or the paint colour) elsewhere. Blending the same
 // block twice changes nothing, so a run's last block may overlap the one
-// before it.
+// before it. A solid block is stored without reading the destination,
+// which is most blocks and much the fastest way.
 inline void Copy8(u8* dst, const u8* src) {
     u64 s, d;
     std::memcpy(&s, src, 8);
-    std::memcpy(&d, dst, 8);
-    d = (d & ~OpaqueMask(s)) | s;
-    std::memcpy(dst, &d, 8);
+    const u64 mask = OpaqueMask(s);
+    if (mask != ~0ull) {  // solid blocks need not read the destination
+        std::memcpy(&d, dst, 8);
+        s |= d & ~mask;
+    }
+    std::memcpy(dst, &s, 8);
 }
 
 inline void Fill8(u8* dst, const u8* src, u64 paint) {
@@ -53,15 +57,23 @@ inline void Fill8(u8* dst, const u8* src, u64 paint) {
 #ifdef __SSE2__
 inline void Copy16(u8* dst, const u8* src) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
+    if (_mm_movemask_epi8(hole) == 0) {  // solid: no need to read the destination
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
+        return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(hole, d), s));
 }
 
 inline void Fill16(u8* dst, const u8* src, __m128i paint) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     const __m128i hole = _mm_cmpeq_epi8(s, _mm_setzero_si128());
+    if (_mm_movemask_epi8(hole) == 0) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), paint);
+        return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(hole, d), _mm_andnot_si128(hole, paint)));
 }
 #endif
@@ -119,24 +131,37 @@ inline void FillRun(u8* dst, const u8* src, int n, u8 colour) {
 
 // Draws the rows of a frame whose top-left corner is at (x0, y0), each run
 // clipped to the window; the row pointer moves by the pitch, never multiplied
-// inside the loop.
+// inside the loop. The window is read into locals once: stores through the
+// byte pointers could otherwise alias it and force a reload on every row.
 template <typename RowWriter>
-void DrawRows(const u8* rows, int height, i32 x0, i32 y0, RowWriter write) {
+void DrawRows(const u8* rows, int width, int height, i32 x0, i32 y0, RowWriter write) {
+    const i32 left_edge = clip_left, right_edge = clip_right, bottom = clip_bottom, pitch = blit_pitch;
     i32 y = y0;
     const u8* p = rows;
     // Rows above the window are stepped over.
     for (; height > 0 && y < clip_top; height--, y++) p += 2 + p[1];
-    if (height <= 0 || y >= clip_bottom) return;
-    u8* dest_row = back_pixels + static_cast<std::ptrdiff_t>(y) * blit_pitch;
-    for (; height > 0 && y < clip_bottom; height--, y++, dest_row += blit_pitch) {
+    if (height > bottom - y) height = bottom - y;
+    if (height <= 0) return;
+    u8* dest_row = back_pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+
+    if (x0 >= left_edge && x0 + width <= right_edge) {
+        // The usual case: the frame lies inside the window from side to side.
+        for (u8* dest = dest_row + x0; height > 0; height--, dest += pitch) {
+            const int count = p[1];
+            if (count) write(dest + p[0], p + 2, count);
+            p += 2 + count;
+        }
+        return;
+    }
+    for (; height > 0; height--, dest_row += pitch) {
         const int skip = p[0];
         const int count = p[1];
         const u8* run = p + 2;
         p = run + count;
         i32 left = x0 + skip;
         i32 right = left + count;
-        if (right > clip_right) right = clip_right;
-        const i32 cut = left < clip_left ? clip_left - left : 0;
+        if (right > right_edge) right = right_edge;
+        const i32 cut = left < left_edge ? left_edge - left : 0;
         left += cut;
         if (left >= right) continue;
         write(dest_row + left, run + cut, right - left);
@@ -165,7 +190,7 @@ i16 DrawSprite(u32 frame, i32 x, i32 y, ScreenRect* rect) {
         if (x0 + h.width < clip_left || x0 >= clip_right || y0 + h.height < clip_top || y0 >= clip_bottom)
             return -1;
     }
-    DrawRows(record + SPRITE_FRAME_HEADER, h.height, x0, y0, CopyRun);
+    DrawRows(record + SPRITE_FRAME_HEADER, h.width, h.height, x0, y0, CopyRun);
     return 0;
 }
 
@@ -173,7 +198,7 @@ i16 DrawSpriteSilhouette(u32 frame, i32 x, i32 y, u8 colour) {
     if (!IsSpriteFrame(frame)) return -1;
     const u8* record = SpriteFrameRecord(frame);
     const SpriteFrameHeader h = ReadFrameHeader(record);
-    DrawRows(record + SPRITE_FRAME_HEADER, h.height, x - h.handle_x, y - h.height,
+    DrawRows(record + SPRITE_FRAME_HEADER, h.width, h.height, x - h.handle_x, y - h.height,
              [colour](u8* dst, const u8* src, int n) { FillRun(dst, src, n, colour); });
     return 0;
 }
