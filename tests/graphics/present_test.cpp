@@ -7,6 +7,7 @@
 #include "graphics/outside.h"
 #include "graphics/palette.h"
 #include "graphics/present.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -109,6 +110,34 @@ TEST_P(Presentation, FadeStepsOnlyOnPresentedFramesAndColourResetOutsideFades) {
     color_reset = 1;
     WinScreenDumpA();
     EXPECT_EQ(carrier->palette, lpDDPal);
+}
+
+// Skipped frames leave the count and the 32-frame interval alone, and
+// presented ones stamp their times.
+TEST_P(Presentation, CountsAttemptsAndTimesEvery32nd) {
+    UseVirtualClock(1000);
+    const int start = present_count;
+    // Line the count up with a multiple of 32, then time 32 frames of 10 ms.
+    do WinScreenDumpA();
+    while (present_count % 32 != 0);
+    for (int frame = 0; frame < 32; frame++) {
+        AdvanceVirtualClock(10);
+        WinScreenDumpA();
+    }
+    EXPECT_EQ(interval_per_32, 320u);
+    EXPECT_EQ(present_times[0], 1320u);
+    EXPECT_EQ(present_times[2], 1320u);
+
+    const int counted = present_count;
+    app_active = 0;  // a minimised or inactive window: nothing happens
+    for (int frame = 0; frame < 40; frame++) {
+        AdvanceVirtualClock(50);
+        WinScreenDumpA();
+    }
+    EXPECT_EQ(present_count, counted);
+    EXPECT_EQ(interval_per_32, 320u);
+    EXPECT_GT(present_count, start);
+    UseRealClock();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Presentation, ::testing::Values(0, 1));
