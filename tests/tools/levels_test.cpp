@@ -321,3 +321,55 @@ TEST(Splash, TheBuildDrawsTheSplashAndBothIcons) {
 }
 
 }  // namespace
+
+#include "graphics/backdrop.h"
+#include "graphics/display.h"
+#include "graphics/level_graphics.h"
+#include "platform/paths.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+// The level loader itself, on the pictures the build made: every level loads,
+// takes its size from the backdrop, and its floor tables hold a floor under
+// every coin and the door wall at the door.
+TEST(Levels, TheGamesLevelLoaderTakesEveryLevel) {
+    const std::string saved_data_dir = DataDir();
+    SetDataDir(ZELBO_TEST_DATA_DIR);
+    fullscreen = 0;
+    ASSERT_EQ(InitDisplay(), 1);
+    const char* const names[] = {"warehouse.lvl", "souk.lvl", "vaults.lvl", "mosque.lvl"};
+    for (int level = 0; level < 4; ++level) {
+        LevelDesc desc;
+        std::string error;
+        ASSERT_TRUE(LoadLevelDesc(kLevelsDir + names[level], &desc, &error)) << error;
+        ASSERT_EQ(LoadLevelGraphics(level), 1) << names[level];
+        EXPECT_EQ(world_width, desc.width);
+        EXPECT_EQ(world_height, desc.height);
+        ASSERT_NE(floor_lists, nullptr);
+        int floors = 0;
+        for (int k = 0; k < desc.width / 2; ++k) floors += LineCount(floor_lists, k);
+        EXPECT_EQ(floors == 0, level == 3) << "only the mosque has no floors";
+        for (const Object& o : desc.objects) {
+            if (o.kind == ObjectKind::Coin) {
+                int k = (o.x1 + 8) / 2;
+                bool below = false;
+                for (int i = 0; i < LineCount(floor_lists, k); ++i) below = below || (LineValues(floor_lists, k)[i] & kValueMask) > o.y1 - 16;
+                EXPECT_TRUE(below) << names[level] << " coin at " << o.x1 << "," << o.y1;
+            }
+            if (o.kind == ObjectKind::Door) {
+                int k = (o.y1 - 24) / 2;  // the door picture reaches below the floor in the souk
+                bool door = false;
+                for (int i = 0; i < LineCount(wall_lists, k); ++i) door = door || LineValues(wall_lists, k)[i] == (o.x1 | kDoorFlag);
+                EXPECT_TRUE(door) << names[level];
+            }
+        }
+    }
+    FreeIffImage(&level_image);
+    FreeCollisionTables();
+    ShutdownDisplay();
+    fullscreen = 1;
+    SetDataDir(saved_data_dir.c_str());
+}
+
+}  // namespace
