@@ -5,6 +5,7 @@
 
 extern i32 power;            // the hero's energy; 0 or less = dying
 extern i32 lives;            // lives left
+extern i32 power_marks[12];  // the power gauge's thresholds, set at level start
 extern i32 ohdm_active;      // One Hit Death Mode is in force
 extern i32 infinite_lives;   // debug: dying takes no life
 extern i16 restart_pending;  // the dying sequence has ended and taken a life

@@ -5,3 +5,5 @@
 
 extern i32 score;        // points banked from completed levels
 extern i32 level_score;  // points of the current attempt
+// The score blinks until this time (a theft); 0 = no blinking.
+extern u32 score_blink_until;

@@ -1,13 +1,21 @@
 // Functions and globals of parts of the game not built yet: each has its
 // final name and declaration; whoever builds one deletes it here.
+#include "graphics/backdrop.h"
 #include "graphics/display.h"
 #include "graphics/outside.h"
+#include "input/input.h"
+#include "play/game_start.h"
+#include "play/hero_control.h"
+#include "play/score.h"
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "play/scrolly_text.h"
 #include "playfield/hero_moves.h"
+#include "playfield/salat.h"
+#include "playfield/stones.h"
 #include "shell/game_modes.h"
 #include "shell/messages.h"
+#include "shell/settings.h"
 #include "sound/sound.h"
 
 i32 game_mode = 0;
@@ -40,3 +48,52 @@ void GetMainWindowClientSize(i32* width, i32* height) {
     *height = 400;
 }
 void FollowHero() {}
+// Sound effects, loops and speech.
+i32 FindSoundIndex(const char*) { return -1; }
+void SetBurningLoop(i32) {}
+void SetLavaLoop(i32) {}
+void SetExplosionSound(Sprite*, i32, i32) {}
+void SetDrumVolume(i32) {}
+void SayLetter(Sprite*, i32) {}
+void SayPhrase(Sprite*, const char*) {}
+i32 drum_volume = 100;
+
+// The play field's frame: camera limits, the hero snapshot, timed calls.
+i16 scroll_x_on = 0;
+i16 scroll_y_on = 0;
+i16 max_screen_xpos = 0;
+i16 max_screen_ypos = 0;
+f32 hero_x = 0;
+f32 hero_y = 0;
+i16 main_loop_counter = 0;
+void ClearTimedCalls() {}
+u32 score_blink_until = 0;
+u8 key_state[256] = {};
+
+// Ground, lifts and the hero's moves; his control and stones.
+TempColl temp_colls[NUM_TEMP_COLLS] = {};
+const i16 HERO_WALK_RIGHT[] = {25, 12, 27, 12, -1, 0};
+const i16 HERO_WALK_LEFT[] = {26, 12, 28, 12, -1, 0};
+void LiftRoutine(Sprite*) {}
+void RemoveFloorLines(const ScreenRect&) {}
+void RemoveCeilingLines(const ScreenRect&) {}
+f32 hero_max_x = 0;
+f32 hero_max_y = 0;
+void LoadHero() {}
+// The eight stone slots are kept free.
+i32 MakeStonePools(i32 first_slot) { return first_slot + 8; }
+
+// Salat, banner, final scene, title pictures and quiz tokens; the slots
+// they would take are kept free.
+i32 level_complete = 0;
+i32 level_title_slot = 0;
+void TouchBook(Sprite*) {}
+void TitleBanner(i32) {}
+void BannerRoutine(Sprite*) {}
+i32 StartFinalScene() { return 100; }
+i32 PlaceTitlePictures(i32 first_slot) { return first_slot + 5; }
+i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
+
+// Game start.
+i32 level = 0;
+i32 attempt = 0;

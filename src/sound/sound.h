@@ -14,3 +14,17 @@ void StopSoundSystem();
 void PlayTableSound(Sprite* sprite, i32 index);
 // The looping shield sound of the invincible hero.
 void SetShieldLoop(i32 on);
+
+// The index of the named effect (any letter case), or -1.
+i32 FindSoundIndex(const char* name);
+// The looping fire and lava sounds at a percentage; 0 stops them.
+void SetBurningLoop(i32 percent);
+void SetLavaLoop(i32 percent);
+// The explosion with its burning after-sound; without `start` only the
+// volume of a sound still playing changes.
+void SetExplosionSound(Sprite* sprite, i32 percent, i32 start);
+// The level's drum loop; below 1 stops it.
+void SetDrumVolume(i32 percent);
+// The spoken name of an Arabic letter, and the spoken phrases.
+void SayLetter(Sprite* sprite, i32 letter);
+void SayPhrase(Sprite* sprite, const char* name);

@@ -1,0 +1,24 @@
+// Starting the game, a level and a restart after a lost life.
+#pragma once
+
+#include "platform/types.h"
+
+extern i32 level;           // current level index; 4 or more wraps to 0
+extern i32 attempt;         // 0 on a level's first try, then 1, 2, ...
+extern i32 paused;          // a game was paused
+extern i32 paused_in_quiz;  // ... and the pause was taken in the quiz
+
+// Once at start-up: sine table, speed factor, sprite slots, the hero.
+void InitGame();
+// A new game with these lives and score on this level.
+void StartGame(i32 lives, i32 score, i32 level);
+// Back from a menu to play; with `fade` the palette brightens again.
+void ResumePlay(i32 fade);
+// Sets up `level` without loading its pictures (the menus use it).
+void StartCurrentLevel();
+// First set-up of a level.
+void LevelStart(i32 level);
+// Resets the per-attempt state; attempt > 0 also restarts the level.
+void RestartLevel(i32 level, i32 attempt);
+// At exit.
+void CloseDebugLog();

@@ -1,0 +1,181 @@
+#include "playfield/level_parts.h"
+
+#include <cstring>
+
+#include "play/game_start.h"
+#include "playfield/enemies.h"
+#include "playfield/hero_moves.h"
+#include "playfield/object_sequences.h"
+#include "playfield/pickups.h"
+#include "playfield/salat.h"
+#include "playfield/sprite.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr i16 FRAME_BOOK = 163;
+constexpr i16 FRAME_TARGET = 203;
+constexpr i16 FRAME_PLAIN_ITEM = 164;
+constexpr i16 FRAME_SPRING = 162;
+constexpr f32 HERO_GRAVITY = 0.04f;
+constexpr i32 HERO_COLL_MODE = 3;  // walls and ground
+
+void PlaceHero(f32 x, f32 y, f32 max_x, f32 max_y, const i16* sequence, i32 facing) {
+    Sprite* hero = sprite[ZELBO];
+    InitSprite(hero, x, y, max_x, max_y, sequence, nullptr, 0, 0, 0);
+    hero->fGravity = HERO_GRAVITY;
+    hero->fYAccn = HERO_GRAVITY;
+    hero->DirFlag = facing;
+    hero->CollMode = HERO_COLL_MODE;
+}
+
+void PlaceStatic(i32 slot, f32 x, f32 y, i16 frame, i32 plane, i32 points, SpriteRoutine on_touch,
+                 const char* sound) {
+    Sprite* s = sprite[slot];
+    InitStaticSprite(s, x, y, 0, 0, frame, nullptr, 0, plane, points);
+    s->on_touch = on_touch;
+    if (sound) s->TouchSound = FindSoundIndex(sound);
+}
+
+// The key and the bucket: frozen sequences, collected into the row.
+void PlaceCarried(i32 slot, f32 x, f32 y, const i16* sequence, i32 points, SpriteRoutine on_touch, const char* sound) {
+    Sprite* s = sprite[slot];
+    InitSprite(s, x, y, 0, 0, sequence, nullptr, SF_PICKUP | SF_NOMOVE | SF_FROZEN, 2, points);
+    s->on_touch = on_touch;
+    s->TouchSound = FindSoundIndex(sound);
+}
+
+}  // namespace
+
+void BeginLevel(const i16 (&coins)[16][4]) {
+    std::memcpy(level_coins, coins, sizeof level_coins);
+    ResetSprites();
+    ForgetPickupSlots();
+    ResetEnemyState();
+    level_title_slot = 0;
+}
+
+void PlaceKey(f32 x, f32 y) { PlaceCarried(10, x, y, SEQ_KEY, 4000, TakeKey, "Keychime"); }
+void PlaceBucket(f32 x, f32 y) { PlaceCarried(9, x, y, SEQ_BUCKET, 5000, TakeBucket, "XYL02"); }
+
+void PlaceHeroRight(f32 x, f32 y, f32 max_x, f32 max_up, f32 max_down) {
+    PlaceHero(x, y, max_x, max_up, HERO_WALK_RIGHT, DIR_RIGHT);
+    sprite[ZELBO]->max_down_vel = max_down;
+}
+
+void PlaceHeroLeft(f32 x, f32 y) { PlaceHero(x, y, 32, 32, HERO_WALK_LEFT, DIR_LEFT); }
+
+void PlaceLift(i32 slot, f32 x, f32 y, i32 y_range, f32 yvel, f32 bound, i32 plane) {
+    Sprite* s = sprite[slot];
+    InitSprite(s, x, y, 0, bound, SEQ_LIFT, LiftRoutine, 0, plane, 0);
+    s->lYRange = y_range;
+    s->Yvel = yvel;
+}
+
+void PlaceWatcher(f32 x, f32 y, i32 plane) {
+    Sprite* s = sprite[6];
+    InitSprite(s, x, y, 0, 0, SEQ_WATCH_IDLE, WatcherRoutine, 0, plane, 4000);
+    s->on_touch = StompOrHurt;
+    s->TouchSound = FindSoundIndex("Hit01");
+    s->on_shot = WatcherShot;
+    s->HitPoints = 5000;
+    s->causes_trouble = 5000;
+    EnemiesLeft += 1;
+}
+
+Sprite* PlaceSwooper(const SwooperSpec& spec) {
+    Sprite* s = sprite[spec.slot];
+    InitSprite(s, static_cast<f32>(spec.x), static_cast<f32>(spec.y), spec.bound, spec.bound, SEQ_FLY_LEFT,
+               SwoopRoutine, 0, spec.plane, spec.points);
+    s->lXRange = spec.x_range;
+    s->lYRange = spec.y_range;
+    s->fDivPeriod = spec.div_period;
+    s->causes_trouble = spec.causes_trouble;
+    s->HitPoints = spec.hit_points;
+    s->on_touch = spec.on_touch;
+    EnemiesLeft += 1;
+    return s;
+}
+
+void PlacePointsBalloon(i32 slot, f32 x, f32 y, i32 amplitude, i16 frame, f32 angle_step, i32 points) {
+    Sprite* s = sprite[slot];
+    InitStaticSprite(s, x, y, 0, amplitude, frame, BobRoutine, 0, 2, points);
+    s->fYAngleStep = angle_step;
+    s->on_touch = PointsBalloon;
+    s->TouchSound = FindSoundIndex("BalloonPop01");
+}
+
+void PlaceHiddenSpring(i32 slot, f32 x, f32 y, int spring) {
+    Sprite* s = sprite[slot];
+    InitStaticSprite(s, x, y, 0, 80, FRAME_SPRING, nullptr, 0, -1, 500);
+    s->is_active = 0;
+    s->on_touch = TakeSpring;
+    s->TouchSound = FindSoundIndex("bounce");
+    spring_slot[spring] = slot;
+}
+
+void PlaceShieldBalloon(i32 slot, i32 x, i32 y, i32 amplitude) {
+    Sprite* s = sprite[slot];
+    s->lXAnchor = x;
+    s->lYAnchor = y;
+    s->lYRange = amplitude;
+    MakeShieldBalloon(s);
+}
+
+void PlaceLiftBalloon(i32 slot, i32 x, i32 y, i32 amplitude) {
+    Sprite* s = sprite[slot];
+    s->lXAnchor = x;
+    s->lYAnchor = y;
+    s->lYRange = amplitude;
+    MakeLiftBalloon(s);
+}
+
+void PlaceBoost(i32 slot, i32 x, i32 y) {
+    Sprite* s = sprite[slot];
+    s->lXAnchor = x;
+    s->lYAnchor = y;
+    MakeBoost(s);
+}
+
+void PlaceMadeTarget(i32 slot, i32 x, i32 y) {
+    Sprite* s = sprite[slot];
+    s->lXAnchor = x;
+    s->lYAnchor = y;
+    MakeTarget(s);
+}
+
+void PlaceTarget(i32 slot, f32 x, f32 y) { PlaceStatic(slot, x, y, FRAME_TARGET, -1, 0, TakeTarget, nullptr); }
+
+void PlaceItem(i32 slot, f32 x, f32 y, i32 plane) {
+    PlaceStatic(slot, x, y, FRAME_PLAIN_ITEM, plane, 4000, CollectItem, "Whoopup");
+}
+
+void PlaceShopItem(i32 slot, f32 x, f32 y, const ShopSpec& spec) {
+    Sprite* s = sprite[slot];
+    InitStaticSprite(s, x, y, 0, 0, spec.frame, nullptr, spec.flags, spec.plane, spec.points);
+    s->Price = spec.price;
+    s->causes_trouble = -spec.food;
+    s->on_touch = spec.handler;
+    s->Param = spec.retry_ms;
+    if (spec.sound) s->TouchSound = FindSoundIndex(spec.sound);
+}
+
+void PlaceDoor(i32 slot, f32 x, f32 y, i16 closed_frame, i16 open_frame) {
+    PlaceStatic(slot, x, y, closed_frame, -1, 0, OpenDoor, nullptr);
+    door_slot = slot;
+    door_open_frame = open_frame;
+}
+
+void PlaceBook(i32 slot, f32 x, f32 y) { PlaceStatic(slot, x, y, FRAME_BOOK, 2, 6000, TouchBook, nullptr); }
+
+void PlaceBanner(i32 slot, i32 level_index) {
+    static constexpr const i16* BANNERS[3] = {SEQ_BANNER_WAREHOUSE, SEQ_BANNER_SOUK, SEQ_BANNER_VAULTS};
+    level_title_slot = slot;
+    if (attempt != 0 || level_index < 0 || level_index > 2) return;
+    Sprite* s = sprite[slot];
+    InitSprite(s, 240, -40, 0, 0, BANNERS[level_index], BannerRoutine, SF_SCREEN, -2, 0);
+    s->lYRange = 80;
+    s->is_active = 1;
+}
+
+void PlaceBlock(i32 slot, f32 x, f32 y, i16 frame, i32 plane) { PlaceStatic(slot, x, y, frame, plane, 0, nullptr, nullptr); }
