@@ -1,33 +1,35 @@
 // The hero's moves and the ground under every walking sprite.
 #pragma once
 
-#include "graphics/screen_rect.h"
 #include "platform/types.h"
 
 struct Sprite;
 
-// The surface of a moving lift, written by its routine every step: record 0
-// for the lift in slot 0, record 1 for the other.
-struct TempColl {
-    i32 active;
-    i32 x1;
-    f32 xvel;
-    f32 yvel;
-    i32 x2;
-    f32 top;
-};
-constexpr int NUM_TEMP_COLLS = 2;
-extern TempColl temp_colls[NUM_TEMP_COLLS];
+// Called every frame a direction is held on the ground: speeds up by 0.02
+// per tick to the hero's max_x_vel and walks once turned that way.
+void WalkLeft(Sprite* hero);
+void WalkRight(Sprite* hero);
+// Stops and stands facing the way it last moved (not while praying).
+void Stand(Sprite* hero);
+void StandRoutine(Sprite* hero);
 
-// The hero's walking sequences, which the level set-ups place him with.
-extern const i16 HERO_WALK_RIGHT[];
-extern const i16 HERO_WALK_LEFT[];
-
-// The behaviour routine of a lift.
-void LiftRoutine(Sprite* lift);
-// Remove the floor or ceiling lines inside a sprite's drawn rectangle.
-void RemoveFloorLines(const ScreenRect& box);
-void RemoveCeilingLines(const ScreenRect& box);
+// Take-off from a floor or a lift: the wind-up, then the launch.
+void JumpRight(Sprite* hero);
+void JumpLeft(Sprite* hero);
+// Free fall from where the hero is.
+void StartFall(Sprite* hero);
+// The routine while in the air.
+void HeroJumpRoutine(Sprite* hero);
 
 // The routine of the dying hero.
 void DyingRoutine(Sprite* hero);
+
+// The dying phrase: the time it started (0 before), and whether it has
+// been said to the end.
+extern u32 dying_phrase_time;
+extern i32 dying_phrase_done;
+// Deaths in this run; never reset.
+extern i32 death_count;
+
+// True while the dying phrase is being said.
+bool DyingPhraseRunning();

@@ -4,7 +4,8 @@
 
 #include "play/game_start.h"
 #include "playfield/enemies.h"
-#include "playfield/hero_moves.h"
+#include "playfield/ground.h"
+#include "playfield/hero_sequences.h"
 #include "playfield/object_sequences.h"
 #include "playfield/pickups.h"
 #include "playfield/salat.h"
@@ -59,15 +60,15 @@ void PlaceKey(f32 x, f32 y) { PlaceCarried(10, x, y, SEQ_KEY, 4000, TakeKey, "Ke
 void PlaceBucket(f32 x, f32 y) { PlaceCarried(9, x, y, SEQ_BUCKET, 5000, TakeBucket, "XYL02"); }
 
 void PlaceHeroRight(f32 x, f32 y, f32 max_x, f32 max_up, f32 max_down) {
-    PlaceHero(x, y, max_x, max_up, HERO_WALK_RIGHT, DIR_RIGHT);
+    PlaceHero(x, y, max_x, max_up, WALK_RIGHT_SEQ, DIR_RIGHT);
     sprite[ZELBO]->max_down_vel = max_down;
 }
 
-void PlaceHeroLeft(f32 x, f32 y) { PlaceHero(x, y, 32, 32, HERO_WALK_LEFT, DIR_LEFT); }
+void PlaceHeroLeft(f32 x, f32 y) { PlaceHero(x, y, 32, 32, WALK_LEFT_SEQ, DIR_LEFT); }
 
 void PlaceLift(i32 slot, f32 x, f32 y, i32 y_range, f32 yvel, f32 bound, i32 plane) {
     Sprite* s = sprite[slot];
-    InitSprite(s, x, y, 0, bound, SEQ_LIFT, LiftRoutine, 0, plane, 0);
+    InitSprite(s, x, y, 0, bound, LIFT_SEQ, LiftRoutine, 0, plane, 0);
     s->lYRange = y_range;
     s->Yvel = yvel;
 }

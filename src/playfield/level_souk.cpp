@@ -92,7 +92,7 @@ i32 PlacePiano(i32 slot) {
     Sprite* piano = sprite[slot];
     InitStaticSprite(piano, -50, 400, 0, 0, 200, nullptr, 0, -2, 2000);  // hidden until a balloon lets it go
     piano->TouchSound = FindSoundIndex("d_bang");
-    weight_slot = slot;
+    piano_slot = slot;
     return slot + 1;
 }
 

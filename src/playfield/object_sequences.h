@@ -1,5 +1,5 @@
-// The animation sequences of the level objects: enemies, hazards, pickups,
-// lifts and banners. Pairs of (bank frame, ticks of 14 ms) ending in a code
+// The animation sequences of the level objects: enemies, hazards, pickups
+// and banners. Pairs of (bank frame, ticks of 14 ms) ending in a code
 // (see sprite.h). Routines compare a sprite's AnimBase with these, so each
 // exists once in the program.
 #pragma once
@@ -59,11 +59,6 @@ inline constexpr i16 SEQ_COIN[] = {128, 4, 129, 4, 130, 4, 131, 4, 132, 4, 133, 
                                    136, 4, 137, 4, 138, 4, 139, 4, 140, 4, 141, 4, 142, 4, -1,  0};
 inline constexpr i16 SEQ_KEY[] = {144, 120, -1, 0};
 inline constexpr i16 SEQ_BUCKET[] = {143, 120, -1, 0};
-
-// A lift: solid for three long entries, fading out, gone for 50 ticks (its
-// surface with it), fading back in.
-inline constexpr i16 SEQ_LIFT[] = {34, 120, 34, 120, 34, 120, 41, 8, 42, 8, 43, 8, 44, 8, -4, 50,
-                                   44, 8,   43, 8,   42, 8,   41, 8, -1, 0};
 
 // The level banners of levels 0, 1 and 2.
 inline constexpr i16 SEQ_BANNER_WAREHOUSE[] = {171, 32000, -5, 0};

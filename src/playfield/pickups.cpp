@@ -7,21 +7,19 @@
 #include "play/lives.h"
 #include "playfield/boxes.h"
 #include "playfield/enemies.h"
-#include "playfield/hero_moves.h"
+#include "play/hero_control.h"
+#include "playfield/ground.h"
+#include "playfield/stones.h"
 #include "playfield/random.h"
 #include "playfield/sprite.h"
 #include "shell/shell_state.h"
 #include "sound/sound.h"
 
 i32 CoinsHeld = 0;
-i32 key_taken = 0;
 i32 bucket_taken = 0;
-u32 spring_until = 0;
-u32 boost_until = 0;
-i32 homing_stones = 0;
 
 i32 spring_slot[NUM_SPRINGS] = {};
-i32 weight_slot = 0;
+i32 piano_slot = 0;
 i32 door_slot = 0;
 i32 door_open_frame = 0;
 
@@ -145,7 +143,7 @@ void TakeTarget(Sprite* target) {
 void TakeBoost(Sprite* boost) {
     boost->is_active = 0;
     AwardPoints(sprite[ZELBO], boost->Points);
-    boost_until = now_ms + BOOST_MS;
+    air_boost_until = now_ms + BOOST_MS;
     boost->WakeTime = now_ms + PICKUP_WAKE_MS;
 }
 
@@ -241,9 +239,9 @@ void MakeBoost(Sprite* s) {
 // The piano appears above the thief, and falls once the hero lands on it.
 void ReleasePiano() {
     Sprite* thief = sprite[PROBE_SLOT];
-    if (weight_slot <= 0 || weight_slot >= MAX_SPRITES || !sprite[weight_slot] || !thief) return;
+    if (piano_slot <= 0 || piano_slot >= MAX_SPRITES || !sprite[piano_slot] || !thief) return;
     if (static_cast<i32>(thief->fXPos) >= world_width) return;
-    Sprite* piano = sprite[weight_slot];
+    Sprite* piano = sprite[piano_slot];
     const i32 crash_sound = piano->TouchSound;
     InitStaticSprite(piano, PIANO_X, thief->fYPos - PIANO_ABOVE_THIEF, 0, 0, FRAME_PIANO, WeightHoldRoutine, 0, -2, 0);
     piano->TouchSound = crash_sound;
@@ -312,7 +310,7 @@ void BreakBlock(Sprite* block) {
 
 void ForgetPickupSlots() {
     for (i32& slot : spring_slot) slot = 0;
-    weight_slot = 0;
+    piano_slot = 0;
     door_slot = 0;
     door_open_frame = 0;
     homing_stones = 0;

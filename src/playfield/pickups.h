@@ -10,7 +10,6 @@ struct Sprite;
 constexpr int INVENTORY_SIZE = 32;
 constexpr int NUM_COINS = 16;
 constexpr int FIRST_COIN_SLOT = 15;
-constexpr i32 HOMING_STONES_PER_TARGET = 36;
 constexpr u32 PICKUP_WAKE_MS = 6500;
 constexpr u32 SPRING_BALLOON_SLEEP_MS = 4000;
 constexpr u32 BOOST_MS = 5000;
@@ -20,11 +19,7 @@ constexpr int NUM_SHOP_GROUPS = 3;
 constexpr int NUM_SPRINGS = 3;
 
 extern i32 CoinsHeld;
-extern i32 key_taken;
 extern i32 bucket_taken;
-extern u32 spring_until;   // end of the spring jump
-extern u32 boost_until;    // end of the boost
-extern i32 homing_stones;  // heat-seeking stones left
 
 // The inventory row at the bottom of the screen, filled right to left.
 extern i32 inventory[INVENTORY_SIZE];
@@ -35,7 +30,7 @@ extern i32 inv_last_width;
 
 // Slots the level set-ups record (0 = none).
 extern i32 spring_slot[NUM_SPRINGS];  // springs of green balloons 1, 2, 3
-extern i32 weight_slot;               // the piano
+extern i32 piano_slot;                // the piano a piano balloon lets fall
 extern i32 door_slot;
 extern i32 door_open_frame;
 
@@ -97,7 +92,7 @@ void ReleasePiano();
 void LayoutInventory();
 // Empties the row and forgets the key, the bucket and the coins.
 void ResetPickupState();
-// Forgets the slots a level recorded.
+// Forgets the slots a level recorded, and the heat-seeking stones.
 void ForgetPickupSlots();
 
 // "two coins needed!": the price as a word up to ten, in digits above.

@@ -7,6 +7,7 @@
 #include "play/play_field.h"
 #include "play/score.h"
 #include "play/scrolly_text.h"
+#include "playfield/ground.h"
 #include "playfield/object_sequences.h"
 #include "playfield/pickups.h"
 #include "playfield/sprite.h"

@@ -10,9 +10,14 @@
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "play/scrolly_text.h"
+#include "playfield/ground.h"
 #include "playfield/hero_moves.h"
+#include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
 #include "playfield/stones.h"
+#include "play/screens.h"
+#include "quiz/quiz.h"
+#include "shell/command_words.h"
 #include "shell/game_modes.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
@@ -67,19 +72,25 @@ f32 hero_x = 0;
 f32 hero_y = 0;
 i16 main_loop_counter = 0;
 void ClearTimedCalls() {}
+void SetCameraLimits(i32, i32) {}
 u32 score_blink_until = 0;
 u8 key_state[256] = {};
 
 // Ground, lifts and the hero's moves; his control and stones.
-TempColl temp_colls[NUM_TEMP_COLLS] = {};
-const i16 HERO_WALK_RIGHT[] = {25, 12, 27, 12, -1, 0};
-const i16 HERO_WALK_LEFT[] = {26, 12, 28, 12, -1, 0};
+i32 key_taken = 0;
+u32 spring_until = 0;
+LiftRecord lift_records[NUM_LIFTS] = {};
+const i16 LIFT_SEQ[] = {34, 120, -1, 0};
+const i16 WALK_RIGHT_SEQ[] = {25, 12, 27, 12, -1, 0};
+const i16 WALK_LEFT_SEQ[] = {26, 12, 28, 12, -1, 0};
 void LiftRoutine(Sprite*) {}
 void RemoveFloorLines(const ScreenRect&) {}
 void RemoveCeilingLines(const ScreenRect&) {}
 f32 hero_max_x = 0;
 f32 hero_max_y = 0;
-void LoadHero() {}
+u32 air_boost_until = 0;
+i32 LoadHero() { return 0; }
+i32 homing_stones = 0;
 // The eight stone slots are kept free.
 i32 MakeStonePools(i32 first_slot) { return first_slot + 8; }
 
@@ -94,6 +105,12 @@ i32 StartFinalScene() { return 100; }
 i32 PlaceTitlePictures(i32 first_slot) { return first_slot + 5; }
 i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
 
-// Game start.
+// Game start, the screens beside play, the quiz, the command line.
 i32 level = 0;
 i32 attempt = 0;
+void ShowTitleSprites(i32) {}
+void ShowBanner(i32) {}
+void ShowLevelTitle(i32) {}
+i32 quiz_state = 0;
+void ApplyCommandLineOptions() {}
+u32 dying_phrase_time = 0;

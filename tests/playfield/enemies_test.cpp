@@ -230,8 +230,8 @@ TEST_F(LevelTest, PacersPaceWithinTheirRangeAndKeepTheirKind) {
 TEST_F(LevelTest, AFallingPianoCrushesTheThiefOnce) {
     Start(LEVEL_SOUK);
     Sprite* thief = sprite[PROBE_SLOT];
-    PianoBalloon(sprite[weight_slot - 1]);
-    Sprite* piano = sprite[weight_slot];
+    PianoBalloon(sprite[piano_slot - 1]);
+    Sprite* piano = sprite[piano_slot];
     EXPECT_EQ(piano->is_active, 1);
     EXPECT_EQ(piano->fXPos, 900);
     EXPECT_EQ(piano->fYPos, thief->fYPos - 100);

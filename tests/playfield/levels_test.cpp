@@ -1,5 +1,5 @@
 #include "level_fixture.h"
-#include "playfield/hero_moves.h"
+#include "playfield/ground.h"
 #include "playfield/salat.h"
 
 namespace {
@@ -63,8 +63,8 @@ TEST_F(LevelTest, HeroStartsAndLevelSpecificSlots) {
     EXPECT_EQ(sprite[PROBE_SLOT]->routine, ThiefRoutine);
     EXPECT_EQ(sprite[PROBE_SLOT]->on_touch, ThiefSteal);
     EXPECT_EQ(Hero()->DirFlag, DIR_LEFT);
-    ASSERT_GT(weight_slot, 0);
-    EXPECT_EQ(sprite[weight_slot]->is_active, 0);  // the piano is hidden
+    ASSERT_GT(piano_slot, 0);
+    EXPECT_EQ(sprite[piano_slot]->is_active, 0);  // the piano is hidden
     EXPECT_GT(num_sprites, 60);
     EXPECT_EQ(sprite[num_sprites - 1]->on_touch, TouchBook);
     EXPECT_EQ(sprite[num_sprites]->is_active, 0);

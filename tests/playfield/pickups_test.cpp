@@ -2,7 +2,10 @@
 
 #include "level_fixture.h"
 #include "graphics/display.h"
+#include "play/hero_control.h"
 #include "play/play_field.h"
+#include "playfield/ground.h"
+#include "playfield/stones.h"
 #include "playfield/object_sequences.h"
 
 TEST(Shop, SaysThePriceInWordsUpToTen) {
@@ -107,7 +110,7 @@ TEST_F(LevelTest, TakingASpringOrABoostStartsItsFiveSeconds) {
     Start(LEVEL_WAREHOUSE);
     Sprite* boost = sprite[41];
     boost->on_touch(boost);
-    EXPECT_EQ(boost_until, T0 + 5000);
+    EXPECT_EQ(air_boost_until, T0 + 5000);
     EXPECT_EQ(boost->is_active, 0);
     StepAt(boost, T0 + 6500);
     EXPECT_EQ(boost->is_active, 1);
