@@ -14,3 +14,8 @@ extern i32 invincibility_notice;  // the end of invincibility shows "Invincibili
 // The life check of every frame: 0 while the hero is out of play (the
 // dying sequence has ended, or F1 is held), else 1.
 i32 CheckHeroAlive();
+
+// The status row: the power gauge (after the One Hit Death Mode survival
+// check) and the life heads.
+void DrawPowerGauge();
+void DrawLives();

@@ -5,6 +5,7 @@
 
 #include "play/lives.h"
 #include "play/play_field.h"
+#include "playfield/stones.h"
 #include "platform/clock.h"
 #include "shell/frame_timing.h"
 #include "shell/messages.h"
@@ -24,6 +25,7 @@ void ResetSprites() {
         *s = Sprite{};
         s->TouchSound = -1;
     }
+    ForgetStonePools();
     far_planes_on = 0;
     ohdm_active = 0;  // a level start always ends One Hit Death Mode
 }

@@ -24,15 +24,9 @@
 #include "sound/sound.h"
 
 i32 game_mode = 0;
-i32 screen_xpos = 0;
-i32 screen_ypos = 0;
-i32 far_planes_on = 0;
-OutlineColourCycle outline_cycle = {64, 64, 79, 20, 0, 1};
 i32 invincibility_notice = 0;
 
 i32 closing = 0;
-i32 mouse_moved = 0;
-i32 mouse_click = 0;
 i32 soft_blit = 0;
 i32 color_reset = 0;
 
@@ -41,7 +35,6 @@ void ErrorBox(const char*, ...) {}
 void PlayTableSound(Sprite*, i32) {}
 void SetShieldLoop(i32) {}
 i32 ShowMessage(const char*, u32) { return 1; }
-void DyingRoutine(Sprite*) {}
 
 const char* RawCommandLine() { return ""; }
 bool MainWindowMinimised() { return false; }
@@ -52,7 +45,6 @@ void GetMainWindowClientSize(i32* width, i32* height) {
     *width = 640;
     *height = 400;
 }
-void FollowHero() {}
 // Sound effects, loops and speech.
 i32 FindSoundIndex(const char*) { return -1; }
 void SetBurningLoop(i32) {}
@@ -64,35 +56,9 @@ void SayPhrase(Sprite*, const char*) {}
 i32 drum_volume = 100;
 
 // The play field's frame: camera limits, the hero snapshot, timed calls.
-i16 scroll_x_on = 0;
-i16 scroll_y_on = 0;
-i16 max_screen_xpos = 0;
-i16 max_screen_ypos = 0;
-f32 hero_x = 0;
-f32 hero_y = 0;
-i16 main_loop_counter = 0;
-void ClearTimedCalls() {}
-void SetCameraLimits(i32, i32) {}
 u32 score_blink_until = 0;
-u8 key_state[256] = {};
 
 // Ground, lifts and the hero's moves; his control and stones.
-i32 key_taken = 0;
-u32 spring_until = 0;
-LiftRecord lift_records[NUM_LIFTS] = {};
-const i16 LIFT_SEQ[] = {34, 120, -1, 0};
-const i16 WALK_RIGHT_SEQ[] = {25, 12, 27, 12, -1, 0};
-const i16 WALK_LEFT_SEQ[] = {26, 12, 28, 12, -1, 0};
-void LiftRoutine(Sprite*) {}
-void RemoveFloorLines(const ScreenRect&) {}
-void RemoveCeilingLines(const ScreenRect&) {}
-f32 hero_max_x = 0;
-f32 hero_max_y = 0;
-u32 air_boost_until = 0;
-i32 LoadHero() { return 0; }
-i32 homing_stones = 0;
-// The eight stone slots are kept free.
-i32 MakeStonePools(i32 first_slot) { return first_slot + 8; }
 
 // Salat, banner, final scene, title pictures and quiz tokens; the slots
 // they would take are kept free.
@@ -113,4 +79,6 @@ void ShowBanner(i32) {}
 void ShowLevelTitle(i32) {}
 i32 quiz_state = 0;
 void ApplyCommandLineOptions() {}
-u32 dying_phrase_time = 0;
+void ShowStatus(u32, const char*, ...) {}
+void DrawPowerGauge() {}
+void DrawLives() {}

@@ -12,6 +12,11 @@ void StopSoundSystem();
 // Plays effect `index` of the sound table once, panned from the sprite;
 // an index outside the table (such as -1) does nothing.
 void PlayTableSound(Sprite* sprite, i32 index);
+// The table entry with this name (any letter case), or -1.
+i32 FindSoundIndex(const char* name);
+// Says one of the Islamic phrases ("Takbir", "Subhan", ...), panned from
+// the sprite.
+void SayPhrase(Sprite* sprite, const char* name);
 // The looping shield sound of the invincible hero.
 void SetShieldLoop(i32 on);
 
