@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../playfield/test_level.h"
+#include "platform/keys.h"
+
+namespace {
+
+class HeroControl : public HeroLevel {
+protected:
+    // Take-off times while Space is held for `ms`.
+    std::vector<u32> HoldSpaceFor(u32 ms) {
+        std::vector<u32> take_offs;
+        Hold(SCAN_SPACE);
+        for (u32 t = 0; t < ms; t += FRAME_MS) {
+            const u32 before = last_jump_time;
+            Frames(1);
+            if (last_jump_time != before) take_offs.push_back(last_jump_time);
+        }
+        Hold(SCAN_SPACE, false);
+        return take_offs;
+    }
+};
+
+}  // namespace
+
+TEST_F(HeroControl, HoldingSpaceJumpsAtMostOncePerSecond) {
+    PlaceHero(100, GROUND);
+    const std::vector<u32> take_offs = HoldSpaceFor(5000);
+    ASSERT_GE(take_offs.size(), 3u);
+    for (size_t i = 1; i < take_offs.size(); i++) EXPECT_GT(take_offs[i] - take_offs[i - 1], 1000u);
+}
+
+TEST_F(HeroControl, NoJumpFromALowFloor) {
+    map.Floor(0, map.width - 1, GROUND, kLowFloorColour);
+    PlaceHero(100, GROUND);
+    EXPECT_TRUE(HoldSpaceFor(3000).empty());
+    EXPECT_EQ(hero->fYPos, GROUND);
+}
+
+TEST_F(HeroControl, AJumpSetsTheRestartPoint) {
+    map.Floor(0, 300, 150);
+    PlaceHero(100, 150);
+    HoldSpaceFor(10);
+    EXPECT_EQ(safe_x, hero->fXPos);
+    EXPECT_EQ(safe_y, 150);
+    EXPECT_EQ(run_speed, 12.0f);
+}
+
+struct BurstCase {
+    i32 power;
+    bool space_too;
+    i32 power_after;
+    i16 burst_after;
+};
+
+class Burst : public HeroLevel, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(Burst, ZBuysABurstWithPowerAboveTwoThousand) {
+    const BurstCase c = GetParam();
+    PlaceHero(100, GROUND);
+    last_jump_time = now_ms;  // Space, if held, cannot jump
+    power = c.power;
+    Hold(SCAN_Z);
+    Hold(SCAN_SPACE, c.space_too);
+    ControlHero();
+    EXPECT_EQ(power, c.power_after);
+    EXPECT_EQ(burst, c.burst_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroControl, Burst,
+                         ::testing::Values(BurstCase{2000, false, 2000, 0}, BurstCase{2001, false, 1041, 350},
+                                           BurstCase{22000, true, 22000, 0}));
+
+TEST_F(HeroControl, ABurstRaisesTheTopSpeedAndRunsDownOnePerTick) {
+    PlaceHero(100, GROUND);
+    Hold(SCAN_Z);
+    Frames(1);
+    Hold(SCAN_Z, false);
+    ASSERT_EQ(burst, 350);
+    Frames(1);
+    EXPECT_EQ(hero->max_x_vel, 2.0f + 10);  // 350 / 32
+    Frames(100);
+    EXPECT_EQ(burst, 249);
+    Frames(249);
+    EXPECT_EQ(burst, 0);
+    EXPECT_EQ(hero->max_x_vel, 2.0f);
+    // Spent: Z buys the next one.
+    Hold(SCAN_Z);
+    Frames(1);
+    EXPECT_EQ(burst, 350);
+}
+
+TEST_F(HeroControl, ReleasingTheKeysInTheAirStopsSidewaysAtOnce) {
+    PlaceHero(100, GROUND);
+    Hold(SCAN_RIGHT);
+    Hold(SCAN_SPACE);
+    Frames(40);
+    Hold(SCAN_SPACE, false);
+    ASSERT_EQ(hero->StateFlag, STATE_AIRBORNE);
+    EXPECT_GT(hero->XVel, 0);
+    Hold(SCAN_RIGHT, false);
+    Frames(1);
+    const f32 x = hero->fXPos;
+    Frames(5);
+    EXPECT_EQ(hero->fXPos, x);
+}
+
+struct BoundsCase {
+    f32 x, y;
+    f32 x_after, y_after;
+};
+
+class Bounds : public HeroLevel, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(Bounds, KeepTheHeroInTheLevel) {
+    const BoundsCase c = GetParam();
+    PlaceHero(100, GROUND);
+    hero->fXPos = c.x;
+    hero->fYPos = c.y;
+    ControlHero();
+    EXPECT_EQ(hero->fXPos, c.x_after);
+    EXPECT_EQ(hero->fYPos, c.y_after);
+}
+
+// The test level is 640 x 240: bounds x 16 .. 620, y -10 .. 290.
+INSTANTIATE_TEST_SUITE_P(HeroControl, Bounds,
+                         ::testing::Values(BoundsCase{10, 100, 16, 100}, BoundsCase{700, 100, 620, 100},
+                                           BoundsCase{300, -50, 300, -10}, BoundsCase{300, 400, 300, 290},
+                                           BoundsCase{16, -10, 16, -10}));
+
+TEST_F(HeroControl, NothingMovesHimOutsidePlayOrWhilePraying) {
+    PlaceHero(100, GROUND);
+    Hold(SCAN_RIGHT);
+    game_mode = MODE_TITLE;
+    Frames(50);
+    EXPECT_EQ(hero->fXPos, 100);
+    game_mode = MODE_PLAY;
+    hero->Param = 3;
+    Frames(50);
+    EXPECT_EQ(hero->fXPos, 100);
+}

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/keys.h"
+#include "playfield/salat.h"
+#include "test_level.h"
+
+namespace {
+
+class Ground : public HeroLevel {};
+
+struct WallCase {
+    u8 colour;
+    i32 key;
+    bool passes;
+};
+
+class Walls : public HeroLevel, public ::testing::WithParamInterface<WallCase> {};
+
+}  // namespace
+
+TEST_P(Walls, StopTheWalkingHeroUnlessADoorWithTheKey) {
+    const WallCase c = GetParam();
+    map.Wall(300, 150, GROUND, c.colour);
+    PlaceHero(250, GROUND);
+    key_taken = c.key;
+    Hold(SCAN_RIGHT);
+    bool passed = false;
+    for (int i = 0; i < 200; i++) {
+        Frames(1);
+        passed = passed || hero->fXPos >= 300;
+    }
+    EXPECT_EQ(passed, c.passes);
+    if (!c.passes) {
+        EXPECT_GT(hero->fXPos, 290);  // walked right up to it
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ground, Walls,
+                         ::testing::Values(WallCase{kWallColour, 0, false}, WallCase{kWallColour, 1, false},
+                                           WallCase{kDoorWallColour, 0, false}, WallCase{kDoorWallColour, 1, true}));
+
+TEST_F(Ground, AWallPushesBackExactlyToTheLastX) {
+    map.Wall(300, 150, GROUND);
+    map.Load();
+    Sprite* s = sprite[20];
+    s->fLastX = 299.6f;
+    s->fXPos = 300.3f;
+    s->fYPos = GROUND;
+    s->XVel = 0.7f;
+    EXPECT_EQ(TestWalls(s), 1);
+    EXPECT_EQ(s->fXPos, 299.6f);
+    EXPECT_EQ(s->XVel, 0);
+}
+
+TEST_F(Ground, AFallThroughTwoFloorsLandsOnTheFirstInListOrder) {
+    map.Floor(100, 101, 150);
+    map.Floor(100, 101, 160);
+    map.Load();
+    Sprite* s = sprite[20];
+    const auto fall = [&] {
+        s->StateFlag = STATE_AIRBORNE;
+        s->Yvel = 12;
+        s->fLastY = 140;
+        s->fYPos = 170;
+        s->fXPos = 100;
+        TestFloor(s);
+    };
+    fall();
+    EXPECT_EQ(s->fYPos, 150);
+    EXPECT_EQ(s->StateFlag, STATE_STANDING);
+    EXPECT_EQ(s->Yvel, 0);
+
+    // The list order decides, not the height.
+    u16* list = floor_lists + floor_lists[2 * 50];
+    std::swap(list[0], list[1]);
+    fall();
+    EXPECT_EQ(s->fYPos, 160);
+}
+
+TEST_F(Ground, StandingStillStaysCaught) {
+    PlaceHero(100, GROUND);
+    Frames(300);
+    EXPECT_EQ(hero->fYPos, GROUND);
+    EXPECT_EQ(hero->StateFlag, STATE_STANDING);
+    EXPECT_EQ(safe_y, GROUND);
+}
+
+TEST_F(Ground, WalkingOffALedgeFallsToTheFloorBelow) {
+    map.Floor(50, 150, 120);
+    PlaceHero(140, 120);
+    ASSERT_EQ(hero->fYPos, 120);
+    Hold(SCAN_RIGHT);
+    while (hero->StateFlag == STATE_STANDING && hero->fXPos < 170) Frames(1);
+    EXPECT_EQ(hero->StateFlag, STATE_AIRBORNE);
+    EXPECT_GE(hero->fXPos, 150);
+    EXPECT_EQ(hero->fYAccn, hero->fGravity);
+    Hold(SCAN_RIGHT, false);
+    Frames(200);
+    EXPECT_EQ(hero->StateFlag, STATE_STANDING);
+    EXPECT_EQ(hero->fYPos, GROUND);
+}
+
+TEST_F(Ground, TheWindUpIsNotCutShortByTheFloor) {
+    PlaceHero(100, GROUND);
+    Hold(SCAN_SPACE);
+    Frames(1);
+    Hold(SCAN_SPACE, false);
+    ASSERT_EQ(hero->StateFlag, STATE_PREPARING_JUMP);
+    while (jump_ticks < 8) {
+        Frames(1);
+        EXPECT_EQ(hero->StateFlag, STATE_PREPARING_JUMP) << "at tick " << jump_ticks;
+        EXPECT_EQ(hero->fYPos, GROUND);
+    }
+    Frames(2);
+    EXPECT_EQ(hero->StateFlag, STATE_AIRBORNE);
+    EXPECT_LT(hero->fYPos, GROUND);
+}
+
+TEST_F(Ground, ALiftCarriesItsRiderAndDropsHimWhenItVanishes) {
+    Sprite* lift = sprite[0];
+    InitSprite(lift, 100, 180, 0.5f, 0.5f, LIFT_SEQ, LiftRoutine, 0, 1, 0);
+    lift->Yvel = 0.3f;
+    lift->lYRange = 20;
+    PlaceHero(120, 100);  // lands on the lift's surface at 172
+    ASSERT_EQ(hero->StateFlag, STATE_RIDING);
+
+    f32 lowest = hero->fYPos, highest = hero->fYPos;
+    for (;;) {
+        Frames(1);
+        if (lift->AnimFrame == SEQ_BLANK) break;
+        ASSERT_EQ(hero->StateFlag, STATE_RIDING);
+        EXPECT_NEAR(hero->fYPos, lift->fYPos - 8, 1.0f);
+        lowest = std::max(lowest, hero->fYPos);
+        highest = std::min(highest, hero->fYPos);
+    }
+    EXPECT_GT(lowest - highest, 30);  // rode it down and up again
+    EXPECT_EQ(lift_records[0].active, 0);
+    EXPECT_EQ(hero->StateFlag, STATE_AIRBORNE);
+    Frames(200);
+    EXPECT_EQ(hero->fYPos, GROUND);
+}
+
+TEST_F(Ground, ARiderWhoWalksOffTheLiftFalls) {
+    Sprite* lift = sprite[0];
+    InitSprite(lift, 100, 180, 0.5f, 0.5f, LIFT_SEQ, LiftRoutine, 0, 1, 0);
+    lift->InvincibleUntil = T0 + 100000;  // held solid
+    PlaceHero(140, 100);
+    ASSERT_EQ(hero->StateFlag, STATE_RIDING);
+    Hold(SCAN_RIGHT);
+    while (hero->StateFlag == STATE_RIDING && hero->fXPos < 160) Frames(1);
+    EXPECT_EQ(hero->StateFlag, STATE_AIRBORNE);
+    EXPECT_GT(hero->fXPos, 148);
+}
+
+TEST_F(Ground, ARemovedLineNoLongerCatches) {
+    map.Floor(80, 160, 150);
+    map.Floor(80, 160, 170, kLowFloorColour);
+    PlaceHero(120, 150);
+    screen_xpos = 60;
+    screen_ypos = 20;
+    // The box of a sprite over the platform, in screen pixels.
+    RemoveFloorLines(ScreenRect{80 - 60, 140 - 20, 161 - 60, 172 - 20});
+    Frames(1);
+    EXPECT_EQ(hero->StateFlag, STATE_AIRBORNE);
+    Frames(100);
+    // Flagged lines stay.
+    EXPECT_EQ(hero->fYPos, 170);
+    EXPECT_EQ(surface_low, 1);
+}
+
+TEST_F(Ground, AHeadHitsACeilingAndFalls) {
+    map.Ceiling(0, 639, 130);
+    PlaceHero(100, GROUND);
+    Hold(SCAN_SPACE);
+    Frames(1);
+    Hold(SCAN_SPACE, false);
+    bool bumped = false;
+    f32 top = GROUND;
+    for (int i = 0; i < 150; i++) {
+        Frames(1);
+        top = std::min(top, hero->fYPos);
+        if (hero->CollFlag == CONTACT_CEILING) bumped = true;
+        if (bumped) {
+            EXPECT_GE(hero->Yvel, 0) << "no second take-off after the bump";
+        }
+    }
+    EXPECT_TRUE(bumped);
+    EXPECT_GE(top, 130 + 28 - 5);  // the head never went through
+    EXPECT_EQ(hero->fYPos, GROUND);
+    EXPECT_EQ(hero->StateFlag, STATE_STANDING);
+}
+
+TEST_F(Ground, TheDyingHeroSaysThePhraseAndThenLosesALife) {
+    PlaceHero(100, GROUND);
+    lives = 3;
+    infinite_lives = 0;
+    const i32 deaths = death_count;
+    hero->routine = DyingRoutine;
+    hero->CollMode = 0;
+    hero->fYPos = 19;
+    banner_slot = 40;
+    Frames(1);
+    EXPECT_TRUE(DyingPhraseRunning());
+    EXPECT_EQ(death_count, deaths + 1);
+    // Subhan on even deaths, the takbir on odd ones.
+    EXPECT_EQ(sprite[40]->AnimFrame, deaths % 2 == 0 ? 199 : 170);
+    EXPECT_EQ(sprite[40]->is_active, 1);
+    Frames(250);
+    EXPECT_EQ(lives, 3);
+    EXPECT_EQ(restart_pending, 0);
+    Frames(2);
+    EXPECT_EQ(lives, 2);
+    EXPECT_EQ(restart_pending, 1);
+    EXPECT_FALSE(DyingPhraseRunning());
+}
