@@ -1,8 +1,9 @@
 #include "input/pointer.h"
 
 #include "graphics/display.h"
+#include "graphics/outside.h"
 #include "platform/clock.h"
-#include "platform/window.h"
+#include "shell/shell_state.h"
 
 i32 mouse_x = 0;
 i32 mouse_y = 0;
@@ -12,7 +13,7 @@ i32 mouse_moved = 0;
 
 void PointerMoved(i32 x, i32 y, i32) {
     // Positions arrive relative to the client area, over the frame too, so
-    // no origin needs taking off. Left of or above the window is the edge.
+    // no origin needs taking off. Left of or above the window is its edge.
     mouse_moved = 1;
     mouse_x = x < 0 ? 0 : x;
     mouse_y = y < 0 ? 0 : y;
@@ -35,13 +36,26 @@ void ConsumeClick(u32 ms) {
 }
 
 bool GetPointerPos(i32* x, i32* y) {
-    // The play screen is stretched over the whole client area, in a window
-    // and in full screen alike.
     i32 width = 0;
     i32 height = 0;
-    if (!GetGameWindowClientSize(&width, &height) || width < 1) return false;
-    *x = mouse_x * screen_width / width;
+    GetMainWindowClientSize(&width, &height);
+    if (width < 1) return false;
+    i32 left = 0;
+    i32 top = 0;
+    if (fullscreen && height > 0) {
+        // Full screen shows the play screen as large as fits, its shape
+        // kept, centred: take the black borders off.
+        const i64 wide = static_cast<i64>(width) * screen_height;
+        const i64 tall = static_cast<i64>(height) * screen_width;
+        const i32 shown_width = wide > tall ? static_cast<i32>(tall / screen_height) : width;
+        const i32 shown_height = wide > tall ? height : static_cast<i32>(wide / screen_width);
+        left = (width - shown_width) / 2;
+        top = (height - shown_height) / 2;
+        width = shown_width;
+        height = shown_height;
+    }
+    *x = (mouse_x - left) * screen_width / width;
     if (height <= 0) return false;
-    *y = mouse_y * screen_height / height;
+    *y = (mouse_y - top) * screen_height / height;
     return true;
 }
