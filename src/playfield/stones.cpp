@@ -36,7 +36,6 @@ constexpr i32 FLIGHT_RANGE_X = 200;
 constexpr i32 FLIGHT_RANGE_Y = 100;
 constexpr i32 THROW_COST = 220;
 constexpr i32 TARGET_BELOW = 12;  // a target's feet may be this far below the shooter's
-constexpr i32 DYING = 9999;
 constexpr u32 SURVIVOR_BLINK_MS = 1000;
 
 i32 gunfire_sound = -2;  // -2: not looked up yet

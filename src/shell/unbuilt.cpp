@@ -82,3 +82,4 @@ void ApplyCommandLineOptions() {}
 void ShowStatus(u32, const char*, ...) {}
 void DrawPowerGauge() {}
 void DrawLives() {}
+void DrawScore() {}

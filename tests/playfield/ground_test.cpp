@@ -200,7 +200,7 @@ TEST_F(Ground, TheDyingHeroSaysThePhraseAndThenLosesALife) {
     hero->routine = DyingRoutine;
     hero->CollMode = 0;
     hero->fYPos = 19;
-    banner_slot = 40;
+    level_title_slot = 40;
     Frames(1);
     EXPECT_TRUE(DyingPhraseRunning());
     EXPECT_EQ(death_count, deaths + 1);
