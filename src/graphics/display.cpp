@@ -100,7 +100,7 @@ void ChooseDisplaySize(const char* command_line, bool fullscreen_mode, i32* widt
 
 void ReadDisplaySizeSwitches() {
     screen_bpp = 8;
-    const char* line = RawCommandLine();
+    const char* line = GetCommandLine();
     ChooseDisplaySize(line ? line : "", fullscreen != 0, &screen_width, &screen_height);
 }
 

@@ -11,3 +11,12 @@ extern i32 keyboard_acquired;  // the keyboard was read at the last poll
 
 // True when key `scan` was down at this frame's poll.
 inline bool KeyDown(i32 scan) { return (key_state[scan & 0xFF] & 0x80) != 0; }
+
+// The version of the graphics and input support the game can count on
+// (0x600 or more is enough) and the platform kind.
+void ProbeDirectXVersion(u32* version, u32* platform);
+// True when the keyboard and the mouse could be set up.
+bool InitInput();
+// Reads the keyboard into the snapshot of this frame.
+i32 PollKeyboard();
+void ShutdownInput();

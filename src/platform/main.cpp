@@ -1,2 +1,43 @@
-// Process entry point. The game proper starts in the shell.
-int main() { return 0; }
+// Process entry point: takes the options of test and demo runs off the
+// command line and starts the game with the rest.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/command_line.h"
+#include "platform/window.h"
+#include "shell/runner.h"
+#include "shell/startup.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// Checked builds: the desktop's own libraries (D-Bus behind the window
+// system) keep a little memory until the process ends; that is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+int main(int argc, char** argv) {
+    RunnerOptions options;
+    std::string error;
+    if (!ParseRunnerOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "abuzelbo: %s (see abuzelbo --help)\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(RunnerHelpText(), stdout);
+        return 0;
+    }
+    if (!StartRunner(options, &error)) {
+        std::fprintf(stderr, "abuzelbo: %s\n", error.c_str());
+        return 2;
+    }
+
+    // The game sees its command line without the runner's options.
+    std::vector<const char*> words;
+    for (const std::string& word : options.game_words) words.push_back(word.c_str());
+    SetCommandLine(static_cast<int>(words.size()), words.data());
+
+    WinMain(GetCommandLine(), 1);
+    const int code = RunnerExitCode();
+    StopPlatform();
+    return code;
+}

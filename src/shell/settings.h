@@ -5,3 +5,11 @@
 
 // The drum loop's volume in percent, 0..100.
 extern i32 drum_volume;
+
+// The main window was maximised when the settings were saved.
+extern i32 window_maximized;
+
+// 1 when the file was read and accepted, else 0.
+i32 LoadSettings();
+void SetDefaultSettings();
+void SaveSettings();

@@ -15,6 +15,11 @@
 #include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
 #include "playfield/stones.h"
+#include "frontend/menus.h"
+#include "frontend/players.h"
+#include "frontend/text.h"
+#include "shell/launch_dialog.h"
+#include "shell/shell_state.h"
 #include "play/screens.h"
 #include "quiz/quiz.h"
 #include "shell/command_words.h"
@@ -23,28 +28,14 @@
 #include "shell/settings.h"
 #include "sound/sound.h"
 
-i32 game_mode = 0;
 i32 invincibility_notice = 0;
-
-i32 closing = 0;
 i32 soft_blit = 0;
 i32 color_reset = 0;
 
-void RequestQuit(const char*, ...) {}
-void ErrorBox(const char*, ...) {}
 void PlayTableSound(Sprite*, i32) {}
 void SetShieldLoop(i32) {}
 i32 ShowMessage(const char*, u32) { return 1; }
 
-const char* RawCommandLine() { return ""; }
-bool MainWindowMinimised() { return false; }
-void HideMainWindow() {}
-void SetMainWindowClientSize(i32, i32) {}
-// The window at its start-up size, twice the default play area.
-void GetMainWindowClientSize(i32* width, i32* height) {
-    *width = 640;
-    *height = 400;
-}
 // Sound effects, loops and speech.
 i32 FindSoundIndex(const char*) { return -1; }
 void SetBurningLoop(i32) {}
@@ -62,7 +53,6 @@ u32 score_blink_until = 0;
 
 // Salat, banner, final scene, title pictures and quiz tokens; the slots
 // they would take are kept free.
-i32 level_complete = 0;
 i32 level_title_slot = 0;
 void TouchBook(Sprite*) {}
 void TitleBanner(i32) {}
@@ -72,14 +62,62 @@ i32 PlaceTitlePictures(i32 first_slot) { return first_slot + 5; }
 i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
 
 // Game start, the screens beside play, the quiz, the command line.
-i32 level = 0;
-i32 attempt = 0;
-void ShowTitleSprites(i32) {}
 void ShowBanner(i32) {}
 void ShowLevelTitle(i32) {}
 i32 quiz_state = 0;
-void ApplyCommandLineOptions() {}
-void ShowStatus(u32, const char*, ...) {}
 void DrawPowerGauge() {}
 void DrawLives() {}
 void DrawScore() {}
+
+// Keyboard.
+bool InitInput() { return true; }
+i32 PollKeyboard() { return 0; }
+void ShutdownInput() {}
+
+// Sound start-up.
+bool StartSoundSystem() { return true; }
+void StopSoundSystem() {}
+
+// Play.
+i32 CheckHeroAlive() { return 1; }
+void CloseDebugLog() {}
+void TitleScreen() {}
+void PauseMenu() {}
+void GameOverScreen() {}
+void EnterGameOver() {}
+void ShowTitleSprites(i32) {}
+i32 ScrollyText_BlitEx() { return 0; }
+
+// Front end: text, menus, players.
+void DrawStyledText(const TextRect*, const char*, i32) {}
+void DrawTextBox(const TextRect*, const char*, i32) {}
+i32 CreateFonts() { return 1; }
+void NameEntry() {}
+void OptionsMenu() {}
+void PlayersMenu() {}
+void AfterGameMenu() {}
+void PromptScreen() {}
+void StartMenu() {}
+void DifficultyMenu() {}
+void SelectPlayerScreen() {}
+void DeletePlayerScreen() {}
+void HiscoreScreen(i32, i32) {}
+void PersonalBestScreen(i32, i32) {}
+void StoreSavedGame(i32, i32, i32) {}
+
+// Quiz.
+void StartQuiz() {}
+void RunQuiz() {}
+
+// Settings, command-line words and the launch dialog.
+i32 window_maximized = 0;
+i32 LoadSettings() { return 0; }
+void SetDefaultSettings() {}
+void SaveSettings() {}
+void SplitCommandLine(const char*) {}
+void ApplyCommandLineOptions() {}
+// Until the dialog exists the game starts in a window.
+i32 RunLaunchOptionsDialog() {
+    fullscreen = 0;
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include "graphics/palette.h"
 #include "graphics/present.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ class Presentation : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         fullscreen = GetParam();
+        // A window at its start-up size, twice the play area.
+        ASSERT_TRUE(StartPlatform(true));
+        ASSERT_TRUE(CreateGameWindow(" ", 640, 400, true));
         ASSERT_EQ(InitDisplay(), 1);
         SetPresentFunction(CountPresentation);
         presentations = 0;
@@ -36,6 +40,7 @@ protected:
     void TearDown() override {
         SetPresentFunction(nullptr);
         ShutdownDisplay();
+        DestroyGameWindow();
         fullscreen = 1;
         mouse_moved = 0;
     }

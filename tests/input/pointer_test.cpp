@@ -2,6 +2,7 @@
 
 #include "input/pointer.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -47,6 +48,8 @@ TEST_F(Pointer, ConsumingAClickDropsPressesForTheBlockingTime) {
 
 TEST_F(Pointer, PositionsAreScaledFromTheWindowToThePlayScreen) {
     // The window's client area is twice the play screen.
+    ASSERT_TRUE(StartPlatform(true));
+    ASSERT_TRUE(CreateGameWindow(" ", 640, 400, true));
     PointerMoved(100, 50, 0);
     EXPECT_EQ(mouse_moved, 1);
     i32 x = -1, y = -1;
@@ -56,4 +59,5 @@ TEST_F(Pointer, PositionsAreScaledFromTheWindowToThePlayScreen) {
     PointerMoved(-7, -3, 1);
     EXPECT_EQ(mouse_x, 0);
     EXPECT_EQ(mouse_y, 0);
+    DestroyGameWindow();
 }

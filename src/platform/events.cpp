@@ -1,0 +1,187 @@
+#include "platform/events.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/keys.h"
+#include "platform/sdl_window.h"
+
+namespace {
+
+bool have_pending = false;
+WindowEvent pending;
+u8 keys_down[256];
+
+Uint32 WindowId() {
+    SDL_Window* window = GameSdlWindow();
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
+bool ForOurWindow(Uint32 id) { return id == 0 || id == WindowId(); }
+
+bool TranslateWindowEvent(const SDL_WindowEvent& e, WindowEvent* out) {
+    if (!ForOurWindow(e.windowID)) return false;
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out->type = EVENT_ACTIVATE;
+            out->active = 1;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            std::memset(keys_down, 0, sizeof keys_down);
+            out->type = EVENT_ACTIVATE;
+            out->active = 0;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            out->type = EVENT_PAINT;
+            return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            out->type = EVENT_CLOSE;
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out->type = EVENT_SIZE;
+            out->width = e.data1;
+            out->height = e.data2;
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            out->type = EVENT_MOVE;
+            out->x = e.data1;
+            out->y = e.data2;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool TranslateKey(const SDL_KeyboardEvent& e, WindowEvent* out) {
+    if (!ForOurWindow(e.windowID)) return false;
+    const KeyInfo* key = KeyFromSdlScancode(e.keysym.scancode);
+    if (!key) return false;
+    const bool down = e.type == SDL_KEYDOWN;
+    keys_down[key->scan] = down ? 0x80 : 0;
+    out->type = down ? EVENT_KEY_DOWN : EVENT_KEY_UP;
+    out->scan = key->scan;
+    out->vkey = key->vkey;
+    return true;
+}
+
+i32 ButtonNumber(Uint8 sdl_button) {
+    if (sdl_button == SDL_BUTTON_LEFT) return 1;
+    if (sdl_button == SDL_BUTTON_RIGHT) return 2;
+    return 0;
+}
+
+// Turns one SDL event into a window event; false for events the game
+// does not handle.
+bool Translate(const SDL_Event& e, WindowEvent* out) {
+    *out = WindowEvent{};
+    switch (e.type) {
+        case SDL_QUIT:
+            out->type = EVENT_QUIT;
+            return true;
+        case SDL_WINDOWEVENT:
+            return TranslateWindowEvent(e.window, out);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return TranslateKey(e.key, out);
+        case SDL_MOUSEMOTION:
+            if (!ForOurWindow(e.motion.windowID)) return false;
+            out->type = EVENT_MOUSE_MOVE;
+            out->x = e.motion.x;
+            out->y = e.motion.y;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (!ForOurWindow(e.button.windowID)) return false;
+            out->button = ButtonNumber(e.button.button);
+            if (!out->button) return false;
+            out->type = e.type == SDL_MOUSEBUTTONDOWN ? EVENT_BUTTON_DOWN : EVENT_BUTTON_UP;
+            out->x = e.button.x;
+            out->y = e.button.y;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Push(SDL_Event* e) { return SDL_PushEvent(e) == 1; }
+
+}  // namespace
+
+bool WindowEventWaiting() {
+    if (have_pending) return true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (Translate(e, &pending)) {
+            have_pending = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WaitForWindowEvent(i32 ms) {
+    if (WindowEventWaiting()) return true;
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms) && Translate(e, &pending)) have_pending = true;
+    return WindowEventWaiting();
+}
+
+bool NextWindowEvent(WindowEvent* event) {
+    if (!WindowEventWaiting()) return false;
+    *event = pending;
+    have_pending = false;
+    return true;
+}
+
+void ReadKeyboardTable(u8 table[256]) { std::memcpy(table, keys_down, sizeof keys_down); }
+
+bool PostKey(i32 scan, bool down) {
+    const KeyInfo* key = KeyFromScan(scan);
+    if (!key) return false;
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = WindowId();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(key->sdl_scancode);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
+    return Push(&e);
+}
+
+bool PostPointerMove(i32 x, i32 y) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = WindowId();
+    e.motion.x = x;
+    e.motion.y = y;
+    return Push(&e);
+}
+
+bool PostButton(i32 button, bool down, i32 x, i32 y) {
+    if (button != 1 && button != 2) return false;
+    SDL_Event e = {};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = WindowId();
+    e.button.button = button == 1 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return Push(&e);
+}
+
+bool PostCloseRequest() {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = WindowId();
+    e.window.event = SDL_WINDOWEVENT_CLOSE;
+    return Push(&e);
+}
+
+bool PostActivate(bool active) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = WindowId();
+    e.window.event = active ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    return Push(&e);
+}

@@ -1,0 +1,131 @@
+#include "platform/present.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/png_file.h"
+#include "platform/present_internal.h"
+#include "platform/sdl_window.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace {
+
+PresentedPicture last_picture;
+
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+i32 texture_width = 0;
+i32 texture_height = 0;
+int vsync_state = -1;  // -1 unknown, else 0 or 1
+
+void KeepPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768]) {
+    last_picture.width = width;
+    last_picture.height = height;
+    last_picture.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (i32 y = 0; y < height; y++)
+        std::memcpy(&last_picture.pixels[static_cast<std::size_t>(y) * width], pixels + static_cast<std::size_t>(y) * pitch,
+                    width);
+    std::memcpy(last_picture.palette, palette, sizeof last_picture.palette);
+    last_picture.count++;
+}
+
+bool MakeRenderer() {
+    if (renderer) return true;
+    SDL_Window* window = GameSdlWindow();
+    if (!window) return false;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    vsync_state = -1;
+    return renderer != nullptr;
+}
+
+bool MakeTexture(i32 width, i32 height) {
+    if (texture && texture_width == width && texture_height == height) return true;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    texture_width = width;
+    texture_height = height;
+    return true;
+}
+
+bool FillTexture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768]) {
+    Uint32 colours[256];
+    for (int i = 0; i < 256; i++)
+        colours[i] = 0xFF000000u | (Uint32{palette[i * 3]} << 16) | (Uint32{palette[i * 3 + 1]} << 8) |
+                     Uint32{palette[i * 3 + 2]};
+    void* dest = nullptr;
+    int dest_pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &dest, &dest_pitch) != 0) return false;
+    for (i32 y = 0; y < height; y++) {
+        const u8* src = pixels + static_cast<std::size_t>(y) * pitch;
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<u8*>(dest) + static_cast<std::size_t>(y) * dest_pitch);
+        for (i32 x = 0; x < width; x++) row[x] = colours[src[x]];
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+// Where the picture goes in an output of out_w x out_h pixels.
+SDL_Rect TargetRect(i32 width, i32 height, int out_w, int out_h) {
+    if (!GameWindowFullscreen()) return SDL_Rect{0, 0, out_w, out_h};
+    const double scale = std::min(static_cast<double>(out_w) / width, static_cast<double>(out_h) / height);
+    const int w = static_cast<int>(width * scale);
+    const int h = static_cast<int>(height * scale);
+    return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+}  // namespace
+
+bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
+                    bool wait_for_vsync) {
+    if (!pixels || !palette || width < 1 || height < 1 || pitch < width) return false;
+    KeepPicture(pixels, width, height, pitch, palette);
+    if (PlatformHeadless()) return true;
+
+    if (!MakeRenderer() || !MakeTexture(width, height)) return false;
+    const int want_vsync = wait_for_vsync ? 1 : 0;
+    if (vsync_state != want_vsync) {
+        SDL_RenderSetVSync(renderer, want_vsync);
+        vsync_state = want_vsync;
+    }
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &out_w, &out_h) != 0 || out_w < 1 || out_h < 1) return false;
+    if (!FillTexture(pixels, width, height, pitch, palette)) return false;
+
+    const SDL_Rect target = TargetRect(width, height, out_w, out_h);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (SDL_RenderCopy(renderer, texture, nullptr, &target) != 0) return false;
+    SDL_RenderPresent(renderer);
+    return true;
+}
+
+const PresentedPicture& LastPresentedPicture() { return last_picture; }
+
+bool SaveLastPresentedPicture(const char* path, std::string* error) {
+    if (last_picture.count == 0) {
+        if (error) *error = "no picture has been presented yet";
+        return false;
+    }
+    return WritePng8(path, last_picture.width, last_picture.height, last_picture.pixels.data(), last_picture.width,
+                     last_picture.palette, error);
+}
+
+void ReleasePresentation() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    texture = nullptr;
+    renderer = nullptr;
+    texture_width = texture_height = 0;
+    vsync_state = -1;
+}
+
+void PresentPrimarySurface(const DDSurface* primary, bool wait_for_refresh) {
+    PresentPicture(primary->memory, primary->width, primary->height, primary->pitch, primary->display_colours,
+                   wait_for_refresh);
+}

@@ -1,0 +1,34 @@
+// Putting a finished 8-bit picture on the screen. The game draws colour
+// indices; this turns them into colours with the given palette and shows
+// them in the game window, scaled to its client area.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+// Shows width x height colour indices (rows `pitch` bytes apart) with the
+// 256-entry RGB palette. In a window the picture is stretched to fill the
+// client area; in full screen it is scaled as large as fits with its shape
+// kept, centred on black. Each screen pixel takes the nearest picture pixel.
+// With wait_for_vsync the call waits for the display's next refresh.
+// Returns false when nothing could be shown (no window, zero-sized client
+// area, a failing display); a headless run shows nothing and returns true.
+// The picture is kept in every case (LastPresentedPicture).
+bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
+                    bool wait_for_vsync);
+
+struct PresentedPicture {
+    i32 width = 0;
+    i32 height = 0;
+    std::vector<u8> pixels;  // width * height colour indices
+    u8 palette[768] = {};
+    u32 count = 0;           // pictures presented so far
+};
+
+// The picture of the last PresentPicture call (count 0: none yet).
+const PresentedPicture& LastPresentedPicture();
+
+// Writes the last presented picture as an 8-bit palette PNG.
+bool SaveLastPresentedPicture(const char* path, std::string* error);

@@ -1,0 +1,135 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <cstdio>
+
+#include "platform/present_internal.h"
+#include "platform/sdl_window.h"
+#include "platform/surface.h"
+
+namespace {
+
+bool started = false;
+bool headless = false;
+SDL_Window* window = nullptr;
+
+}  // namespace
+
+SDL_Window* GameSdlWindow() { return window; }
+
+bool StartPlatform(bool run_headless) {
+    if (started) return true;
+    headless = run_headless;
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    // Closing the window is a request the game answers itself (it may ask
+    // first), not an order to quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "abuzelbo: cannot start video: %s\n", SDL_GetError());
+        return false;
+    }
+    // Keys come as key events; no text entry or input method is wanted.
+    SDL_StopTextInput();
+    SetPresentFunction(PresentPrimarySurface);
+    started = true;
+    return true;
+}
+
+void StopPlatform() {
+    // The window goes, so a full-screen display gives the desktop back at
+    // once. SDL itself is left running: shutting it down unloads the window
+    // system's libraries while they still hold memory, which leak checkers
+    // then report; the end of the process releases all of it anyway.
+    DestroyGameWindow();
+}
+
+bool PlatformHeadless() { return headless; }
+
+bool CreateGameWindow(const char* title, i32 width, i32 height, bool resizable) {
+    if (window) return true;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                              flags);
+    if (!window) {
+        std::fprintf(stderr, "abuzelbo: cannot create the window: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void DestroyGameWindow() {
+    if (!window) return;
+    ReleasePresentation();
+    SDL_DestroyWindow(window);
+    window = nullptr;
+}
+
+bool GameWindowExists() { return window != nullptr; }
+
+void SetGameWindowTitle(const char* title) {
+    if (window) SDL_SetWindowTitle(window, title ? title : "");
+}
+
+void ShowGameWindow(bool show) {
+    if (!window) return;
+    if (show) {
+        SDL_ShowWindow(window);
+        SDL_RaiseWindow(window);
+    } else {
+        SDL_HideWindow(window);
+    }
+}
+
+void MaximizeGameWindow() {
+    if (!window) return;
+    SDL_ShowWindow(window);
+    SDL_MaximizeWindow(window);
+}
+
+void SetGameWindowClientSize(i32 width, i32 height) {
+    if (!window || width < 1 || height < 1) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window);
+    // SDL keeps the top-left corner when the size changes.
+    SDL_SetWindowSize(window, width, height);
+}
+
+bool GetGameWindowClientSize(i32* width, i32* height) {
+    if (!window) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    *width = w;
+    *height = h;
+    return true;
+}
+
+bool GetGameWindowRect(i32* left, i32* top, i32* right, i32* bottom) {
+    if (!window) return false;
+    int x = 0, y = 0, w = 0, h = 0;
+    int border_top = 0, border_left = 0, border_bottom = 0, border_right = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    // Not every system knows its frame sizes; then the client area stands in.
+    SDL_GetWindowBordersSize(window, &border_top, &border_left, &border_bottom, &border_right);
+    *left = x - border_left;
+    *top = y - border_top;
+    *right = x + w + border_right;
+    *bottom = y + h + border_bottom;
+    return true;
+}
+
+bool GameWindowMaximized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED); }
+
+bool GameWindowMinimized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED); }
+
+void SetGameWindowFullscreen(bool fullscreen) {
+    if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GameWindowFullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP); }

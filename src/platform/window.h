@@ -1,0 +1,37 @@
+// The game window: start-up of the video system, the one main window and
+// its size, title and state.
+#pragma once
+
+#include "platform/types.h"
+
+// Starts video and event handling. Headless runs use SDL's dummy video and
+// audio drivers, so they need no display and no sound device.
+bool StartPlatform(bool headless);
+// At exit: closes the window.
+void StopPlatform();
+bool PlatformHeadless();
+
+// Creates the main window, hidden, with a client area of width x height.
+// A resizable window has a frame the player can drag; a fixed one cannot be
+// resized (the full-screen style).
+bool CreateGameWindow(const char* title, i32 width, i32 height, bool resizable);
+void DestroyGameWindow();
+bool GameWindowExists();
+
+void SetGameWindowTitle(const char* title);
+void ShowGameWindow(bool show);
+void MaximizeGameWindow();
+
+// Resizes the window so its client area is width x height, keeping its
+// top-left corner.
+void SetGameWindowClientSize(i32 width, i32 height);
+bool GetGameWindowClientSize(i32* width, i32* height);
+// The window's outer rectangle on the desktop (right and bottom exclusive).
+bool GetGameWindowRect(i32* left, i32* top, i32* right, i32* bottom);
+
+bool GameWindowMaximized();
+bool GameWindowMinimized();
+
+// Full screen over the whole desktop, or back to the window.
+void SetGameWindowFullscreen(bool fullscreen);
+bool GameWindowFullscreen();

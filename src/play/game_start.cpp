@@ -1,0 +1,6 @@
+#include "play/game_start.h"
+
+i32 level = 0;
+i32 attempt = 0;
+i32 paused = 0;
+i32 paused_in_quiz = 0;

@@ -1,0 +1,3 @@
+#include "playfield/salat.h"
+
+i32 level_complete = 0;

@@ -1,0 +1,3 @@
+#include "quiz/quiz.h"
+
+i32 num_questions = 0;

@@ -1,0 +1,102 @@
+#include "shell/game_modes.h"
+
+#include "frontend/menus.h"
+#include "frontend/players.h"
+#include "play/game_start.h"
+#include "play/lives.h"
+#include "play/score.h"
+#include "play/screens.h"
+#include "playfield/salat.h"
+#include "quiz/quiz.h"
+#include "shell/shell_state.h"
+
+i32 game_mode = MODE_TITLE;
+
+namespace {
+
+// The table screens are reached from the options menu and after a game;
+// each remembers where it leads back to.
+void HiscoresFromOptions() { HiscoreScreen(MODE_OPTIONS_MENU, NO_FORWARD_BUTTON); }
+void PersonalBestFromOptions() { PersonalBestScreen(MODE_OPTIONS_MENU, NO_FORWARD_BUTTON); }
+void HiscoresAfterGame() { HiscoreScreen(MODE_AFTER_GAME_MENU, MODE_TITLE); }
+void PersonalBestAfterGame() { PersonalBestScreen(MODE_AFTER_GAME_MENU, MODE_TITLE); }
+
+using ModeHandler = void (*)();
+
+constexpr ModeHandler kModeHandlers[MODE_COUNT] = {
+    TitleScreen,              // 0 MODE_TITLE
+    NameEntry,                // 1 MODE_NEW_PLAYER
+    nullptr,                  // 2 MODE_PLAY: the play field update is the game
+    nullptr,                  // 3 never used
+    GameOverScreen,           // 4 MODE_GAME_OVER
+    OptionsMenu,              // 5 MODE_OPTIONS_MENU
+    PlayersMenu,              // 6 MODE_PLAYERS_MENU
+    nullptr,                  // 7 never used
+    SelectPlayerScreen,       // 8 MODE_SELECT_PLAYER
+    DeletePlayerScreen,       // 9 MODE_DELETE_PLAYER
+    HiscoresFromOptions,      // 10 MODE_HISCORES
+    PersonalBestFromOptions,  // 11 MODE_PERSONAL_BEST
+    HiscoresAfterGame,        // 12 MODE_HISCORES_AFTER_GAME
+    PersonalBestAfterGame,    // 13 MODE_PERSONAL_BEST_AFTER_GAME
+    AfterGameMenu,            // 14 MODE_AFTER_GAME_MENU
+    PromptScreen,             // 15 MODE_PROMPT
+    PauseMenu,                // 16 MODE_PAUSED
+    PauseMenu,                // 17 MODE_PAUSED_QUIZ
+    StartMenu,                // 18 MODE_START_MENU
+    DifficultyMenu,           // 19 MODE_DIFFICULTY_MENU
+    StartQuiz,                // 20 MODE_QUIZ_START
+    RunQuiz,                  // 21 MODE_QUIZ
+};
+
+constexpr const char* kModeNames[MODE_COUNT] = {
+    "MODE_TITLE",         "MODE_NEW_PLAYER",    "MODE_PLAY",
+    "?",                  "MODE_GAME_OVER",     "MODE_OPTIONS_MENU",
+    "MODE_PLAYERS_MENU",  "?",                  "MODE_SELECT_PLAYER",
+    "MODE_DELETE_PLAYER", "MODE_HISCORES",      "MODE_PERSONAL_BEST",
+    "MODE_HISCORES_AFTER_GAME", "MODE_PERSONAL_BEST_AFTER_GAME", "MODE_AFTER_GAME_MENU",
+    "MODE_PROMPT",        "MODE_PAUSED",        "MODE_PAUSED_QUIZ",
+    "MODE_START_MENU",    "MODE_DIFFICULTY_MENU", "MODE_QUIZ_START",
+    "MODE_QUIZ",
+};
+
+// The dying sequence has ended and taken a life.
+void AfterLifeLost() {
+    attempt += 1;
+    if (lives >= 1) {
+        RestartLevel(level, attempt);
+    } else if (!ohdm_active) {
+        // The quiz may win a life back.
+        game_mode = MODE_QUIZ_START;
+    } else {
+        // The last life went in One Hit Death Mode: the game is over.
+        EnterGameOver();
+        ohdm_active = 0;
+        setup_done = 0;
+        game_mode = MODE_GAME_OVER;
+    }
+}
+
+void AfterLevelCompleted() {
+    level_complete = 0;
+    attempt = 0;
+    setup_done = 0;  // the next frame prepares the next level
+    score += level_score;
+    level += 1;      // PrepareLevel wraps 4 and above to 0
+    StoreSavedGame(lives, level, score);
+}
+
+}  // namespace
+
+const char* GameModeName(i32 mode) { return mode >= 0 && mode < MODE_COUNT ? kModeNames[mode] : "?"; }
+
+void ApplyGameplayTransitions(i32 hero_alive) {
+    paused = 0;
+    paused_in_quiz = 0;
+    if (hero_alive == 0 && restart_pending) AfterLifeLost();
+    if (hero_alive == 1 && level_complete) AfterLevelCompleted();
+}
+
+void RunGameModeHandler() {
+    if (game_mode < 0 || game_mode >= MODE_COUNT) return;
+    if (const ModeHandler handler = kModeHandlers[game_mode]) handler();
+}

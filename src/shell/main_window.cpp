@@ -1,0 +1,104 @@
+#include "shell/main_window.h"
+
+#include "graphics/display.h"
+#include "graphics/present.h"
+#include "input/pointer.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "shell/messages.h"
+#include "shell/shell_state.h"
+
+i32 closing = 0;
+i32 quit_without_asking = 0;
+
+namespace {
+
+// The window title is a single blank until a status text replaces it.
+constexpr const char* kWindowTitle = " ";
+
+void OnClose() {
+    if (closing) return;
+    if (!quit_without_asking && !fullscreen) {
+        if (AskOkCancel("Are you sure you wish to quit %s?", "Abu Zelbo") != ANSWER_OK) return;
+    }
+    closing = 1;
+    quit_requested = 1;
+}
+
+}  // namespace
+
+i32 RegisterMainWindowClass() { return 1; }
+
+i32 CreateMainWindow(i32 /*show_command*/) {
+    // Full screen has a fixed frame; the windowed display can be resized.
+    const bool resizable = !fullscreen;
+    return CreateGameWindow(kWindowTitle, 2 * screen_width, 2 * screen_height, resizable) ? 1 : 0;
+}
+
+void MainWndProc(const WindowEvent& event) {
+    switch (event.type) {
+        case EVENT_ACTIVATE:
+            app_active = event.active;
+            break;
+        case EVENT_PAINT:
+            force_present = 1;
+            break;
+        case EVENT_MOUSE_MOVE:
+            PointerMoved(event.x, event.y, 0);
+            break;
+        case EVENT_BUTTON_DOWN:
+            PointerButtonDown(event.button);
+            break;
+        case EVENT_BUTTON_UP:
+            PointerButtonUp();
+            break;
+        case EVENT_CLOSE:
+            OnClose();
+            break;
+        case EVENT_QUIT:
+            quit_requested = 1;
+            break;
+        case EVENT_KEY_DOWN:
+        case EVENT_KEY_UP:
+        case EVENT_SIZE:
+        case EVENT_MOVE:
+            // The keyboard table follows key events by itself; the picture is
+            // fitted to the client area at every presentation.
+            break;
+    }
+}
+
+void SendCloseMessage() {
+    WindowEvent close;
+    close.type = EVENT_CLOSE;
+    MainWndProc(close);
+}
+
+void SetMainWindowTitle(const char* title) { SetGameWindowTitle(title); }
+
+void ScaleWindow(f32 scale, i32 /*repaint*/) {
+    i32 width = screen_width;
+    i32 height = screen_height;
+    if (scale >= 0) {
+        width = static_cast<i32>(width * scale);
+        height = static_cast<i32>(height * scale);
+    }
+    SetGameWindowClientSize(width, height);
+}
+
+void SetClientSize(i32 width, i32 height, i32 show) {
+    SetGameWindowClientSize(width, height);
+    if (show) ShowGameWindow(true);
+}
+
+void ShowMainWindowMaximized() { MaximizeGameWindow(); }
+
+bool MainWindowMinimised() { return GameWindowMinimized(); }
+
+void HideMainWindow() { ShowGameWindow(false); }
+
+void SetMainWindowClientSize(i32 width, i32 height) { SetGameWindowClientSize(width, height); }
+
+void GetMainWindowClientSize(i32* width, i32* height) {
+    if (!GetGameWindowClientSize(width, height)) *width = *height = 0;
+}

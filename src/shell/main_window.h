@@ -1,0 +1,35 @@
+// The main window: its creation, size and the messages it handles.
+#pragma once
+
+#include "platform/events.h"
+#include "platform/types.h"
+
+extern i32 closing;              // a close was accepted; later close requests are ignored
+extern i32 quit_without_asking;  // the title screen's quit button: close without the question
+
+// The window class of the original system has no counterpart here; kept so
+// start-up reads as it always has. Returns 1.
+i32 RegisterMainWindowClass();
+// Creates the main window, hidden. Returns 0 when it cannot be made.
+i32 CreateMainWindow(i32 show_command);
+
+// The window procedure: handles one message.
+void MainWndProc(const WindowEvent& event);
+// Sends the main window a close request and handles it at once.
+void SendCloseMessage();
+
+void SetMainWindowTitle(const char* title);
+// Sizes the client area to the play area times `scale` (a negative scale
+// means the play area itself).
+void ScaleWindow(f32 scale, i32 repaint);
+// Client area of width x height, keeping the top-left corner; with `show`
+// the window is shown.
+void SetClientSize(i32 width, i32 height, i32 show);
+// Shows the window maximised.
+void ShowMainWindowMaximized();
+
+// What the display needs of the window.
+bool MainWindowMinimised();
+void HideMainWindow();
+void SetMainWindowClientSize(i32 width, i32 height);
+void GetMainWindowClientSize(i32* width, i32* height);

@@ -1,0 +1,409 @@
+#include "shell/runner.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/events.h"
+#include "platform/keys.h"
+#include "platform/paths.h"
+#include "platform/present.h"
+#include "shell/message_loop.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "shell/state_dump.h"
+
+namespace {
+
+constexpr i32 HEADLESS_FRAME_MS = 20;
+constexpr i32 MAX_FRAME_MS = 60000;
+// The virtual clock starts here, well away from 0, which timers read as
+// "not set".
+constexpr u32 VIRTUAL_CLOCK_START = 1000;
+
+constexpr const char* kHelp =
+    "Usage: abuzelbo [options] [game words]\n"
+    "\n"
+    "Options for test and demo runs:\n"
+    "  --headless         run without a display or sound device, on a virtual\n"
+    "                     clock, without the launch dialog\n"
+    "  --frames N         run N frames, then end normally\n"
+    "  --frame-ms MS      virtual milliseconds per frame (20 when headless)\n"
+    "  --input FILE       scripted keys and pointer (format in README.md)\n"
+    "  --shot N:FILE      write the picture presented at frame N as a PNG\n"
+    "                     (may be repeated)\n"
+    "  --dump N:FILE      write the game state after frame N as text\n"
+    "                     (may be repeated)\n"
+    "  --data DIR         the game's data files (default: data beside the\n"
+    "                     executable, then the installed data folder)\n"
+    "  --config DIR       where the settings file lives (default:\n"
+    "                     ~/.config/abuzelbo)\n"
+    "  --help             this text\n"
+    "\n"
+    "The game's own words:\n"
+    "  W                  windowed display (also -W, /W, \\W; any word starting with W)\n"
+    "  Y                  present frames without waiting for the display\n"
+    "  namaz=0            reaching the green book ends the level at once\n"
+    "  softblit=N         software copying on (1) or off (0)\n"
+    "  mouseadjust=0      no pointer position correction in full screen\n"
+    "  auto=0             recognised, no effect\n"
+    "  timings            show frame timing statistics\n"
+    "  width:N height:N   play-area size (320x200, 320x240, 400x300, 512x384,\n"
+    "                     640x480)\n";
+
+struct RunnerState {
+    RunnerOptions options;
+    std::vector<ScriptEntry> script;
+    std::size_t next_entry = 0;
+    u32 frames_run = 0;
+    bool used = false;
+    bool started = false;  // the first activation has been given
+    bool failed = false;
+    i32 pointer_x = 0;
+    i32 pointer_y = 0;
+};
+
+RunnerState runner;
+
+bool ParseCount(const char* text, i64 low, i64 high, i64* value) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(text, &end, 10);
+    if (errno || *end || n < low || n > high) return false;
+    *value = n;
+    return true;
+}
+
+bool ParseFrameOutput(const char* option, const char* text, FrameOutput* out, std::string* error) {
+    const char* colon = std::strchr(text, ':');
+    i64 frame = 0;
+    if (!colon || !colon[1] || !ParseCount(std::string(text, colon).c_str(), 1, UINT32_MAX, &frame)) {
+        *error = std::string(option) + " wants N:FILE with a frame number from 1, not \"" + text + "\"";
+        return false;
+    }
+    out->frame = static_cast<u32>(frame);
+    out->path = colon + 1;
+    return true;
+}
+
+// Posts one script entry as the system would send it.
+void Post(const ScriptEntry& entry) {
+    switch (entry.action) {
+        case SCRIPT_KEY_DOWN:
+            PostKey(entry.scan, true);
+            break;
+        case SCRIPT_KEY_UP:
+            PostKey(entry.scan, false);
+            break;
+        case SCRIPT_MOVE:
+            runner.pointer_x = entry.x;
+            runner.pointer_y = entry.y;
+            PostPointerMove(entry.x, entry.y);
+            break;
+        case SCRIPT_BUTTON_DOWN:
+            PostButton(entry.button, true, runner.pointer_x, runner.pointer_y);
+            break;
+        case SCRIPT_BUTTON_UP:
+            PostButton(entry.button, false, runner.pointer_x, runner.pointer_y);
+            break;
+        case SCRIPT_CLOSE:
+            PostCloseRequest();
+            break;
+        case SCRIPT_ACTIVATE:
+            PostActivate(true);
+            break;
+        case SCRIPT_DEACTIVATE:
+            PostActivate(false);
+            break;
+    }
+}
+
+// Posts every entry due up to `frame`; true when there was one.
+bool PostDueEntries(u32 frame) {
+    bool posted = false;
+    while (runner.next_entry < runner.script.size() && runner.script[runner.next_entry].frame <= frame) {
+        Post(runner.script[runner.next_entry++]);
+        posted = true;
+    }
+    return posted;
+}
+
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "abuzelbo: %s\n", message.c_str());
+    runner.failed = true;
+}
+
+bool BeforeFrame() { return !PostDueEntries(runner.frames_run + 1); }
+
+void AfterFrame() {
+    const u32 frame = ++runner.frames_run;
+    if (VirtualClockInUse()) AdvanceVirtualClock(static_cast<u32>(runner.options.frame_ms));
+    std::string error;
+    for (const FrameOutput& shot : runner.options.shots)
+        if (shot.frame == frame && !SaveLastPresentedPicture(shot.path.c_str(), &error))
+            Fail("screenshot of frame " + std::to_string(frame) + ": " + error);
+    for (const FrameOutput& dump : runner.options.dumps)
+        if (dump.frame == frame && !WriteStateDump(dump.path.c_str(), frame, &error))
+            Fail("state dump of frame " + std::to_string(frame) + ": " + error);
+    // Ends the run as the window's destruction would: no question asked.
+    if (runner.options.frames >= 0 && frame >= runner.options.frames) quit_requested = 1;
+}
+
+// The game is inactive and no message waits.
+void Idle() {
+    if (!runner.options.headless) {
+        WaitForWindowEvent(10);
+        return;
+    }
+    if (!runner.started) {
+        // A headless game is an active window the pointer has already
+        // moved over.
+        runner.started = true;
+        PostActivate(true);
+        PostPointerMove(runner.pointer_x, runner.pointer_y);
+        return;
+    }
+    // No frames run while inactive, so time stands still: the script's
+    // next input comes at once.
+    if (runner.next_entry < runner.script.size()) {
+        PostDueEntries(runner.script[runner.next_entry].frame);
+        return;
+    }
+    if (runner.options.frames >= 0) Fail("the game is inactive and the input script has nothing more");
+    quit_requested = 1;
+}
+
+constexpr LoopHooks kHooks = {BeforeFrame, AfterFrame, Idle};
+
+bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    *text = all.str();
+    return true;
+}
+
+i32 ButtonFromName(const std::string& name) {
+    if (strcasecmp(name.c_str(), "left") == 0) return 1;
+    if (strcasecmp(name.c_str(), "right") == 0) return 2;
+    return 0;
+}
+
+// One line of the script: "<frame> <action> [arguments]". Adds its entries.
+bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries, std::string* error) {
+    std::istringstream words(line);
+    std::string frame_word, action, a, b, c, extra;
+    words >> frame_word >> action;
+    i64 frame = 0;
+    if (!ParseCount(frame_word.c_str(), 1, UINT32_MAX - 1, &frame)) {
+        *error = "a line starts with a frame number from 1";
+        return false;
+    }
+    ScriptEntry entry;
+    entry.frame = static_cast<u32>(frame);
+    auto add = [&](ScriptAction what, u32 at) {
+        entry.action = what;
+        entry.frame = at;
+        entries->push_back(entry);
+    };
+    const u32 next = entry.frame + 1;
+
+    if (action == "down" || action == "up" || action == "tap") {
+        words >> a;
+        const KeyInfo* key = KeyFromName(a.c_str());
+        if (!key) {
+            *error = "unknown key \"" + a + "\"";
+            return false;
+        }
+        entry.scan = key->scan;
+        if (action != "up") add(SCRIPT_KEY_DOWN, entry.frame);
+        if (action == "up") add(SCRIPT_KEY_UP, entry.frame);
+        if (action == "tap") add(SCRIPT_KEY_UP, next);
+    } else if (action == "move") {
+        words >> a >> b;
+        i64 x = 0, y = 0;
+        if (!ParseCount(a.c_str(), 0, 65535, &x) || !ParseCount(b.c_str(), 0, 65535, &y)) {
+            *error = "move wants x and y in client pixels";
+            return false;
+        }
+        entry.x = static_cast<i32>(x);
+        entry.y = static_cast<i32>(y);
+        add(SCRIPT_MOVE, entry.frame);
+    } else if (action == "press" || action == "release" || action == "click") {
+        words >> a;
+        entry.button = ButtonFromName(a);
+        if (!entry.button) {
+            *error = action + " wants left or right";
+            return false;
+        }
+        if (action == "click") {
+            words >> b >> c;
+            i64 x = 0, y = 0;
+            if (!ParseCount(b.c_str(), 0, 65535, &x) || !ParseCount(c.c_str(), 0, 65535, &y)) {
+                *error = "click wants a button, x and y";
+                return false;
+            }
+            entry.x = static_cast<i32>(x);
+            entry.y = static_cast<i32>(y);
+            add(SCRIPT_MOVE, entry.frame);
+            add(SCRIPT_BUTTON_DOWN, entry.frame);
+            add(SCRIPT_BUTTON_UP, next);
+        } else {
+            add(action == "press" ? SCRIPT_BUTTON_DOWN : SCRIPT_BUTTON_UP, entry.frame);
+        }
+    } else if (action == "close") {
+        add(SCRIPT_CLOSE, entry.frame);
+    } else if (action == "activate") {
+        add(SCRIPT_ACTIVATE, entry.frame);
+    } else if (action == "deactivate") {
+        add(SCRIPT_DEACTIVATE, entry.frame);
+    } else {
+        *error = "unknown action \"" + action + "\"";
+        return false;
+    }
+    if (words >> extra) {
+        *error = "unexpected \"" + extra + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* options, std::string* error) {
+    *options = RunnerOptions{};
+    if (argc > 0) options->game_words.push_back(argv[0] ? argv[0] : "");
+    for (int i = 1; i < argc; i++) {
+        const std::string word = argv[i] ? argv[i] : "";
+        if (word.rfind("--", 0) != 0) {
+            options->game_words.push_back(word);
+            continue;
+        }
+        // "--name value" or "--name=value".
+        std::string name = word;
+        std::string value;
+        bool has_value = false;
+        if (const std::size_t eq = word.find('='); eq != std::string::npos) {
+            name = word.substr(0, eq);
+            value = word.substr(eq + 1);
+            has_value = true;
+        }
+        auto take_value = [&]() {
+            if (has_value) return true;
+            if (i + 1 >= argc) {
+                *error = name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        i64 n = 0;
+        if (name == "--help" && !has_value) {
+            options->help = true;
+        } else if (name == "--headless" && !has_value) {
+            options->headless = true;
+        } else if (name == "--frames") {
+            if (!take_value()) return false;
+            if (!ParseCount(value.c_str(), 0, UINT32_MAX, &n)) {
+                *error = "--frames wants a number of frames, not \"" + value + "\"";
+                return false;
+            }
+            options->frames = n;
+        } else if (name == "--frame-ms") {
+            if (!take_value()) return false;
+            if (!ParseCount(value.c_str(), 1, MAX_FRAME_MS, &n)) {
+                *error = "--frame-ms wants milliseconds from 1 to 60000, not \"" + value + "\"";
+                return false;
+            }
+            options->frame_ms = static_cast<i32>(n);
+        } else if (name == "--input" || name == "--data" || name == "--config") {
+            if (!take_value()) return false;
+            if (value.empty()) {
+                *error = name + " needs a value";
+                return false;
+            }
+            (name == "--input" ? options->input_path : name == "--data" ? options->data_dir : options->config_dir) =
+                value;
+        } else if (name == "--shot" || name == "--dump") {
+            if (!take_value()) return false;
+            FrameOutput out;
+            if (!ParseFrameOutput(name.c_str(), value.c_str(), &out, error)) return false;
+            (name == "--shot" ? options->shots : options->dumps).push_back(out);
+        } else {
+            *error = "unknown option " + word;
+            return false;
+        }
+    }
+    if (options->headless && options->frame_ms < 0) options->frame_ms = HEADLESS_FRAME_MS;
+    return true;
+}
+
+const char* RunnerHelpText() { return kHelp; }
+
+bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries, std::string* error) {
+    entries->clear();
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        number++;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string why;
+        if (!ParseScriptLine(line, entries, &why)) {
+            *error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+    }
+    std::stable_sort(entries->begin(), entries->end(),
+                     [](const ScriptEntry& a, const ScriptEntry& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool StartRunner(const RunnerOptions& options, std::string* error) {
+    runner = RunnerState{};
+    runner.options = options;
+    runner.used = options.headless || options.frames >= 0 || options.frame_ms > 0 || !options.input_path.empty() ||
+                  !options.shots.empty() || !options.dumps.empty();
+    if (!options.data_dir.empty()) SetDataDir(options.data_dir.c_str());
+    if (!options.config_dir.empty()) SetConfigDir(options.config_dir.c_str());
+    if (!runner.used) return true;
+
+    if (!options.input_path.empty()) {
+        std::string text, why;
+        if (!ReadWholeFile(options.input_path, &text, error)) return false;
+        if (!ParseInputScript(text, &runner.script, &why)) {
+            *error = options.input_path + ": " + why;
+            return false;
+        }
+    }
+    if (options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
+    SetHeadlessStart(options.headless);
+    SetLoopHooks(&kHooks);
+    return true;
+}
+
+int RunnerExitCode() {
+    if (!runner.used) return 0;
+    if (!message_loop_finished) {
+        std::fprintf(stderr, "abuzelbo: the game did not start\n");
+        return 1;
+    }
+    for (const auto* outputs : {&runner.options.shots, &runner.options.dumps})
+        for (const FrameOutput& out : *outputs)
+            if (out.frame > runner.frames_run)
+                Fail("frame " + std::to_string(out.frame) + " was never reached for " + out.path);
+    return runner.failed ? 1 : 0;
+}

@@ -1,0 +1,64 @@
+// Runs driven from the command line: headless runs without a display,
+// a fixed number of frames on a virtual clock, scripted input, and
+// screenshots and state dumps at given frames. Tests and demos use them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+struct FrameOutput {
+    u32 frame = 0;
+    std::string path;
+};
+
+struct RunnerOptions {
+    bool help = false;
+    bool headless = false;
+    i64 frames = -1;    // -1: until the game ends
+    i32 frame_ms = -1;  // virtual ms per frame; -1: the real clock (20 when headless)
+    std::string input_path;
+    std::string data_dir;
+    std::string config_dir;
+    std::vector<FrameOutput> shots;
+    std::vector<FrameOutput> dumps;
+    // The program path and the game's own words, in order.
+    std::vector<std::string> game_words;
+};
+
+// Takes the runner's options out of argv; everything else is left to the
+// game as its own words. Returns false with a message for a bad option.
+bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* options, std::string* error);
+const char* RunnerHelpText();
+
+enum ScriptAction : i32 {
+    SCRIPT_KEY_DOWN,
+    SCRIPT_KEY_UP,
+    SCRIPT_MOVE,
+    SCRIPT_BUTTON_DOWN,
+    SCRIPT_BUTTON_UP,
+    SCRIPT_CLOSE,
+    SCRIPT_ACTIVATE,
+    SCRIPT_DEACTIVATE,
+};
+
+struct ScriptEntry {
+    u32 frame = 0;  // delivered before this frame runs (frames count from 1)
+    ScriptAction action = SCRIPT_CLOSE;
+    i32 scan = 0;    // keys
+    i32 button = 0;  // 1 left, 2 right
+    i32 x = 0;       // moves, in client pixels
+    i32 y = 0;
+};
+
+// Reads the input script format of the README. Entries come out in frame
+// order (lines of one frame in their written order).
+bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries, std::string* error);
+
+// Prepares the run: folders, clock, script, hooks into the message loop.
+// Call before WinMain.
+bool StartRunner(const RunnerOptions& options, std::string* error);
+// The process exit code once WinMain has returned: 0 when the game ran and
+// ended normally and every screenshot and dump was written, else 1.
+int RunnerExitCode();

@@ -1,0 +1,134 @@
+#include "shell/startup.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/text.h"
+#include "graphics/display.h"
+#include "input/input.h"
+#include "platform/command_line.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "play/game_start.h"
+#include "shell/command_words.h"
+#include "shell/launch_dialog.h"
+#include "shell/main_window.h"
+#include "shell/message_loop.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+#include "shell/shell_state.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr u32 REQUIRED_VERSION = 0x600;
+constexpr std::size_t COMMAND_LINE_BUFFER = 1024;
+
+bool headless_start = false;
+i32 shutdown_done = 0;
+
+// The path by which the game was started: the command line up to the first
+// blank or control character, without double quotes.
+std::string FirstCommandWord(const char* command_line) {
+    char buffer[COMMAND_LINE_BUFFER];
+    std::snprintf(buffer, sizeof buffer, "%s", command_line ? command_line : "");
+    std::string word;
+    for (const char* p = buffer; static_cast<unsigned char>(*p) > 32; p++)
+        if (*p != '"') word += *p;
+    return word;
+}
+
+}  // namespace
+
+void SetHeadlessStart(bool headless) { headless_start = headless; }
+
+bool IsAnotherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, i32 own_pid) {
+    const std::string first_word = FirstCommandWord(command_line);
+    for (const ProcessEntry& process : processes)
+        if (process.pid != own_pid && strcasecmp(process.start_path.c_str(), first_word.c_str()) == 0) return true;
+    return false;
+}
+
+i32 AnotherInstanceRunning() {
+    std::vector<ProcessEntry> processes;
+    if (!TakeProcessSnapshot(&processes)) return 0;
+    return IsAnotherInstance(GetCommandLine(), processes, CurrentProcessId()) ? 1 : 0;
+}
+
+i32 WinMain(const char* command_line, i32 show_command) {
+    // Test runs may start several games at once.
+    if (!headless_start && AnotherInstanceRunning()) return 0;
+    if (headless_start) SetMessageBoxHandler(PrintMessageBox);
+
+    RegisterMainWindowClass();
+
+    SplitCommandLine(command_line);
+    if (std::strstr(command_line, "timings")) show_timings = 1;
+
+    if (!StartPlatform(headless_start)) return 0;
+    u32 version = 0, platform = 0;
+    ProbeDirectXVersion(&version, &platform);
+    if (version < REQUIRED_VERSION) {
+        ShowMessageBox(false, "Abu Zelbo requires DirectX 6 or better.\nThis can be installed from your CDROM",
+                       "Abu Zelbo", BOX_ICON_INFORMATION);
+        return 0;
+    }
+
+    fullscreen = 1;
+    if (!LoadSettings()) SetDefaultSettings();
+    ApplyCommandLineOptions();
+
+    if (headless_start) {
+        // No one to ask: a run without a display is windowed.
+        fullscreen = 0;
+    } else if (RunLaunchOptionsDialog() == -1) {
+        return 0;
+    }
+
+    if (!CreateMainWindow(show_command)) {
+        ErrorBox("Unable to initialize window");
+        return 0;
+    }
+    if (!InitInput()) {
+        ErrorBox("Unable to initialize DirectInput");
+        return 0;
+    }
+    if (!StartSoundSystem()) {
+        ErrorBox("Unable to initialize DirectSound");
+        return 0;
+    }
+    if (!InitDisplay()) {
+        ErrorBox("Unable to initialize DirectDraw");
+        return 0;
+    }
+
+    // Full screen covers the desktop with the picture scaled up; the
+    // monitor's mode is never changed.
+    if (fullscreen) SetGameWindowFullscreen(true);
+    ScaleWindow(2.0f, 1);
+    if (window_maximized)
+        ShowMainWindowMaximized();
+    else
+        SetClientSize(2 * screen_width, 2 * screen_height, 1);
+
+    CreateFonts();
+    // The mouse cursor stays visible: menus and the quiz are played with it.
+    if (static_cast<u32>(level) >= 4) level = 0;
+    InitGame();
+
+    RunMessageLoop();
+    CloseDebugLog();
+    ShutdownGame();
+    return 0;
+}
+
+void ShutdownGame() {
+    if (shutdown_done) return;
+    shutdown_done = 1;
+    StopSoundSystem();
+    ShutdownDisplay();
+    ShutdownInput();
+    closing = 1;
+}

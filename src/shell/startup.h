@@ -1,0 +1,27 @@
+// Start-up and shutdown of the whole game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/processes.h"
+#include "platform/types.h"
+
+// The game from start to end: start-up in its fixed order, the message
+// loop, shutdown. Returns 0 in every case.
+i32 WinMain(const char* command_line, i32 show_command);
+
+// Set before WinMain for a run without a display: no single-instance test,
+// no launch dialog, the windowed display, messages to stderr.
+void SetHeadlessStart(bool headless);
+
+// 1 when another process was started by the same path as this one.
+i32 AnotherInstanceRunning();
+// The rule behind it: the first word of the command line (cut at the first
+// blank or control character, double quotes removed) against each
+// process's start path, without regard to letter case, own process
+// excluded.
+bool IsAnotherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, i32 own_pid);
+
+// Releases everything, once; later calls do nothing.
+void ShutdownGame();

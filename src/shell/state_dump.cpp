@@ -1,0 +1,71 @@
+#include "shell/state_dump.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/clock.h"
+#include "play/game_start.h"
+#include "play/lives.h"
+#include "play/score.h"
+#include "playfield/salat.h"
+#include "shell/frame_timing.h"
+#include "shell/game_modes.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+void Line(std::string* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void Line(std::string* out, const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    *out += text;
+    *out += '\n';
+}
+
+}  // namespace
+
+std::string FormatStateDump(u32 frame) {
+    std::string out;
+    Line(&out, "frame %u", frame);
+    Line(&out, "clock_ms %u", timeGetTime());
+    Line(&out, "now_ms %u", now_ms);
+    Line(&out, "game_mode %d %s", game_mode, GameModeName(game_mode));
+    Line(&out, "setup_done %d", setup_done);
+    Line(&out, "app_active %d", app_active);
+    Line(&out, "level %d", level);
+    Line(&out, "attempt %d", attempt);
+    Line(&out, "score %d", score);
+    Line(&out, "level_score %d", level_score);
+    Line(&out, "lives %d", lives);
+    Line(&out, "power %d", power);
+    Line(&out, "ohdm_active %d", ohdm_active);
+    Line(&out, "restart_pending %d", restart_pending);
+    Line(&out, "level_complete %d", level_complete);
+    Line(&out, "paused %d", paused);
+    Line(&out, "paused_in_quiz %d", paused_in_quiz);
+    Line(&out, "speed_factor %.4f", static_cast<double>(speed_factor));
+    Line(&out, "top_message \"%s\"", top_message);
+    return out;
+}
+
+bool WriteStateDump(const char* path, u32 frame, std::string* error) {
+    std::FILE* f = std::fopen(path, "w");
+    if (!f) {
+        if (error) *error = std::string("cannot write ") + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::string text = FormatStateDump(frame);
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        if (error) *error = std::string("cannot write ") + path;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,119 @@
+#include "shell/runner.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> argv, RunnerOptions* options, std::string* error) {
+    return ParseRunnerOptions(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+TEST(RunnerOptions, RunnerOptionsAreTakenAndGameWordsKept) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"build/abuzelbo", "W", "--headless", "--frames", "600", "--shot", "600:/tmp/a.png",
+                       "--shot=10:b.png", "-w", "--dump", "5:/tmp/d:x.txt", "--data=/d", "--config", "/c",
+                       "--input", "in.txt", "tiblek morva"},
+                      &o, &error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_EQ(o.frame_ms, 20);  // the headless default
+    ASSERT_EQ(o.shots.size(), 2u);
+    EXPECT_EQ(o.shots[0].frame, 600u);
+    EXPECT_EQ(o.shots[0].path, "/tmp/a.png");
+    EXPECT_EQ(o.shots[1].frame, 10u);
+    ASSERT_EQ(o.dumps.size(), 1u);
+    EXPECT_EQ(o.dumps[0].path, "/tmp/d:x.txt");
+    EXPECT_EQ(o.data_dir, "/d");
+    EXPECT_EQ(o.config_dir, "/c");
+    EXPECT_EQ(o.input_path, "in.txt");
+    EXPECT_EQ(o.game_words, (std::vector<std::string>{"build/abuzelbo", "W", "-w", "tiblek morva"}));
+}
+
+TEST(RunnerOptions, FrameMsGivenWinsAndNoHeadlessMeansRealClock) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"abuzelbo", "--frame-ms", "5", "--headless"}, &o, &error));
+    EXPECT_EQ(o.frame_ms, 5);
+    ASSERT_TRUE(Parse({"abuzelbo", "--frames", "3"}, &o, &error));
+    EXPECT_EQ(o.frame_ms, -1);
+    EXPECT_FALSE(o.headless);
+}
+
+TEST(RunnerOptions, BadOptionsAreRefused) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"abuzelbo", "--frames"},           {"abuzelbo", "--frames", "-1"},
+        {"abuzelbo", "--frames", "10x"},    {"abuzelbo", "--frame-ms", "0"},
+        {"abuzelbo", "--shot", "600"},      {"abuzelbo", "--shot", "0:a.png"},
+        {"abuzelbo", "--dump", "5:"},       {"abuzelbo", "--fullscreen"},
+        {"abuzelbo", "--headless=yes"},     {"abuzelbo", "--data="},
+    };
+    for (const auto& argv : bad) {
+        RunnerOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(argv, &o, &error)) << argv.back();
+        EXPECT_FALSE(error.empty()) << argv.back();
+    }
+}
+
+TEST(InputScript, EveryActionInFrameOrder) {
+    std::vector<ScriptEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("# a comment\n"
+                                 "30 tap Space\n"
+                                 "\n"
+                                 "10 down right   # walk\n"
+                                 "40 up right\r\n"
+                                 "20 click left 100 200\n"
+                                 "25 move 5 6\n"
+                                 "26 press right\n"
+                                 "27 release right\n"
+                                 "50 deactivate\n"
+                                 "60 activate\n"
+                                 "70 close\n",
+                                 &entries, &error))
+        << error;
+    struct Expected {
+        u32 frame;
+        ScriptAction action;
+    };
+    const Expected expected[] = {
+        {10, SCRIPT_KEY_DOWN},    {20, SCRIPT_MOVE},       {20, SCRIPT_BUTTON_DOWN}, {21, SCRIPT_BUTTON_UP},
+        {25, SCRIPT_MOVE},        {26, SCRIPT_BUTTON_DOWN}, {27, SCRIPT_BUTTON_UP},  {30, SCRIPT_KEY_DOWN},
+        {31, SCRIPT_KEY_UP},      {40, SCRIPT_KEY_UP},      {50, SCRIPT_DEACTIVATE}, {60, SCRIPT_ACTIVATE},
+        {70, SCRIPT_CLOSE},
+    };
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < entries.size(); i++) {
+        EXPECT_EQ(entries[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(entries[i].action, expected[i].action) << i;
+    }
+    EXPECT_EQ(entries[0].scan, SCAN_RIGHT);
+    EXPECT_EQ(entries[1].x, 100);
+    EXPECT_EQ(entries[1].y, 200);
+    EXPECT_EQ(entries[2].button, 1);
+    EXPECT_EQ(entries[5].button, 2);
+    EXPECT_EQ(entries[7].scan, SCAN_SPACE);
+}
+
+TEST(InputScript, MistakesNameTheirLine) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"5 down nokey", "line 1: unknown key \"nokey\""},
+        {"\n0 close", "line 2: a line starts with a frame number from 1"},
+        {"5 jump", "line 1: unknown action \"jump\""},
+        {"5 move 10", "line 1: move wants x and y in client pixels"},
+        {"5 click middle 1 2", "line 1: click wants left or right"},
+        {"5 close now", "line 1: unexpected \"now\""},
+    };
+    for (const auto& [text, message] : bad) {
+        std::vector<ScriptEntry> entries;
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(text, &entries, &error)) << text;
+        EXPECT_EQ(error, message);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Puts the shell's and the game's process-wide state back to a fresh start
+// around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/command_line.h"
+#include "platform/message_box.h"
+#include "play/game_start.h"
+#include "play/lives.h"
+#include "play/score.h"
+#include "playfield/salat.h"
+#include "shell/frame.h"
+#include "shell/game_modes.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+
+inline void ResetShellState() {
+    game_mode = MODE_TITLE;
+    quit_requested = app_active = fullscreen = setup_done = debug_enabled = 0;
+    now_ms = title_restore_time = 0;
+    top_message[0] = debug_text[0] = 0;
+    top_message_until = 0;
+    show_timings = 0;
+    timings_until = 0;
+    timing_sums = {};
+    closing = quit_without_asking = 0;
+    power = lives = ohdm_active = infinite_lives = 0;
+    restart_pending = 0;
+    score = level_score = 0;
+    level = attempt = paused = paused_in_quiz = 0;
+    level_complete = 0;
+    ForgetDebugWordsRead();
+}
+
+// Message boxes are recorded instead of shown.
+struct ShownBox {
+    std::string text;
+    std::string caption;
+    i32 style = 0;
+};
+inline std::vector<ShownBox> shown_boxes;
+inline i32 box_answer = ANSWER_OK;
+inline i32 RecordBox(const char* text, const char* caption, i32 style) {
+    shown_boxes.push_back({text, caption, style});
+    return box_answer;
+}
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetShellState();
+        shown_boxes.clear();
+        box_answer = ANSWER_OK;
+        SetMessageBoxHandler(RecordBox);
+        UseVirtualClock(1000);
+        const char* words[] = {"abuzelbo"};
+        SetCommandLine(1, words);
+    }
+    void TearDown() override {
+        SetMessageBoxHandler(nullptr);
+        UseRealClock();
+        ResetShellState();
+    }
+};
