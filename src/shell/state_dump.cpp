@@ -9,7 +9,9 @@
 #include "play/game_start.h"
 #include "play/lives.h"
 #include "play/score.h"
+#include "playfield/hero_moves.h"
 #include "playfield/salat.h"
+#include "playfield/sprite.h"
 #include "shell/frame_timing.h"
 #include "shell/game_modes.h"
 #include "shell/shell_state.h"
@@ -26,6 +28,31 @@ void Line(std::string* out, const char* format, ...) {
     va_end(args);
     *out += text;
     *out += '\n';
+}
+
+const char* HeroState(const Sprite& hero) {
+    if (!hero.is_active) return "inactive";
+    if (hero.routine == DyingRoutine) return "dying";
+    if (hero.routine == HeroJumpRoutine) return "jumping";
+    if (hero.XVel != 0.0f) return "walking";
+    return "standing";
+}
+
+void SpriteLines(std::string* out) {
+    if (!sprite[ZELBO]) return;  // the table is not made yet
+    const Sprite& hero = *sprite[ZELBO];
+    Line(out, "hero %s x %.2f y %.2f xvel %.3f yvel %.3f frame %d", HeroState(hero),
+         static_cast<double>(hero.fXPos), static_cast<double>(hero.fYPos), static_cast<double>(hero.XVel),
+         static_cast<double>(hero.Yvel), hero.AnimFrame);
+    int active = 0;
+    for (const Sprite* s : sprite) active += s && s->is_active != 0;
+    Line(out, "active_sprites %d", active);
+    for (int slot = 0; slot < MAX_SPRITES; slot++) {
+        if (!sprite[slot] || !sprite[slot]->is_active) continue;
+        const Sprite& s = *sprite[slot];
+        Line(out, "sprite %d %s x %.2f y %.2f frame %d plane %d", slot, s.is_active > 0 ? "shown" : "hidden",
+             static_cast<double>(s.fXPos), static_cast<double>(s.fYPos), s.AnimFrame, s.Plane);
+    }
 }
 
 }  // namespace
@@ -51,6 +78,7 @@ std::string FormatStateDump(u32 frame) {
     Line(&out, "paused_in_quiz %d", paused_in_quiz);
     Line(&out, "speed_factor %.4f", static_cast<double>(speed_factor));
     Line(&out, "top_message \"%s\"", top_message);
+    SpriteLines(&out);
     return out;
 }
 

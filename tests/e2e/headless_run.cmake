@@ -52,6 +52,13 @@ foreach(line "frame 600" "clock_ms 13000" "game_mode 0 MODE_TITLE" "app_active 1
     message(FATAL_ERROR "state.txt lacks \"${line}\":\n${state}")
   endif()
 endforeach()
+# The title screen plays a live level behind it: the hero and its objects are listed.
+foreach(line "\nhero " "\nactive_sprites " "\nsprite 8 ")
+  string(FIND "${state}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "state.txt lists no \"${line}\":\n${state}")
+  endif()
+endforeach()
 file(READ ${OUT}/mid.txt mid)
 string(FIND "${mid}" "clock_ms 7000\n" at)
 if(at EQUAL -1)
