@@ -84,16 +84,16 @@ void PlaceWatcher(f32 x, f32 y, i32 plane) {
     EnemiesLeft += 1;
 }
 
-Sprite* PlaceSwooper(const SwooperSpec& spec) {
-    Sprite* s = sprite[spec.slot];
-    InitSprite(s, static_cast<f32>(spec.x), static_cast<f32>(spec.y), spec.bound, spec.bound, SEQ_FLY_LEFT,
-               SwoopRoutine, 0, spec.plane, spec.points);
-    s->lXRange = spec.x_range;
-    s->lYRange = spec.y_range;
-    s->fDivPeriod = spec.div_period;
-    s->causes_trouble = spec.causes_trouble;
-    s->HitPoints = spec.hit_points;
-    s->on_touch = spec.on_touch;
+Sprite* PlaceSwooper(const SwooperSpec& def) {
+    Sprite* s = sprite[def.slot];
+    InitSprite(s, static_cast<f32>(def.x), static_cast<f32>(def.y), def.bound, def.bound, SEQ_FLY_LEFT,
+               SwoopRoutine, 0, def.plane, def.points);
+    s->lXRange = def.x_range;
+    s->lYRange = def.y_range;
+    s->fDivPeriod = def.div_period;
+    s->causes_trouble = def.causes_trouble;
+    s->HitPoints = def.hit_points;
+    s->on_touch = def.on_touch;
     EnemiesLeft += 1;
     return s;
 }
@@ -151,14 +151,14 @@ void PlaceItem(i32 slot, f32 x, f32 y, i32 plane) {
     PlaceStatic(slot, x, y, FRAME_PLAIN_ITEM, plane, 4000, CollectItem, "Whoopup");
 }
 
-void PlaceShopItem(i32 slot, f32 x, f32 y, const ShopSpec& spec) {
+void PlaceShopItem(i32 slot, f32 x, f32 y, const ShopSpec& def) {
     Sprite* s = sprite[slot];
-    InitStaticSprite(s, x, y, 0, 0, spec.frame, nullptr, spec.flags, spec.plane, spec.points);
-    s->Price = spec.price;
-    s->causes_trouble = -spec.food;
-    s->on_touch = spec.handler;
-    s->Param = spec.retry_ms;
-    if (spec.sound) s->TouchSound = FindSoundIndex(spec.sound);
+    InitStaticSprite(s, x, y, 0, 0, def.frame, nullptr, def.flags, def.plane, def.points);
+    s->Price = def.price;
+    s->causes_trouble = -def.food;
+    s->on_touch = def.handler;
+    s->Param = def.retry_ms;
+    if (def.sound) s->TouchSound = FindSoundIndex(def.sound);
 }
 
 void PlaceDoor(i32 slot, f32 x, f32 y, i16 closed_frame, i16 open_frame) {

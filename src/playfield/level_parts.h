@@ -33,7 +33,7 @@ struct SwooperSpec {
     SpriteRoutine on_touch;
     i32 plane;
 };
-Sprite* PlaceSwooper(const SwooperSpec& spec);
+Sprite* PlaceSwooper(const SwooperSpec& def);
 
 // A balloon that only gives points when popped.
 void PlacePointsBalloon(i32 slot, f32 x, f32 y, i32 amplitude, i16 frame, f32 angle_step, i32 points);
@@ -58,7 +58,7 @@ struct ShopSpec {
     SpriteRoutine handler;
     i32 retry_ms;
 };
-void PlaceShopItem(i32 slot, f32 x, f32 y, const ShopSpec& spec);
+void PlaceShopItem(i32 slot, f32 x, f32 y, const ShopSpec& def);
 
 void PlaceDoor(i32 slot, f32 x, f32 y, i16 closed_frame, i16 open_frame);
 void PlaceBook(i32 slot, f32 x, f32 y);
