@@ -12,6 +12,8 @@ namespace {
 bool have_pending = false;
 WindowEvent pending;
 u8 keys_down[256];
+bool window_focused = false;
+bool keyboard_held = false;
 
 Uint32 WindowId() {
     SDL_Window* window = GameSdlWindow();
@@ -24,11 +26,14 @@ bool TranslateWindowEvent(const SDL_WindowEvent& e, WindowEvent* out) {
     if (!ForOurWindow(e.windowID)) return false;
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            window_focused = true;
             out->type = EVENT_ACTIVATE;
             out->active = 1;
             return true;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             std::memset(keys_down, 0, sizeof keys_down);
+            window_focused = false;
+            keyboard_held = false;
             out->type = EVENT_ACTIVATE;
             out->active = 0;
             return true;
@@ -135,6 +140,19 @@ bool NextWindowEvent(WindowEvent* event) {
 }
 
 void ReadKeyboardTable(u8 table[256]) { std::memcpy(table, keys_down, sizeof keys_down); }
+
+bool AcquireKeyboard() {
+    keyboard_held = window_focused;
+    return keyboard_held;
+}
+
+void UnacquireKeyboard() { keyboard_held = false; }
+
+bool ReadKeyboard(u8 table[256]) {
+    if (!keyboard_held) return false;
+    ReadKeyboardTable(table);
+    return true;
+}
 
 bool PostKey(i32 scan, bool down) {
     const KeyInfo* key = KeyFromScan(scan);

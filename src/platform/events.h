@@ -43,6 +43,15 @@ bool WaitForWindowEvent(i32 ms);
 // the application is inactive.
 void ReadKeyboardTable(u8 table[256]);
 
+// The keyboard as a device the game holds. Acquiring it succeeds only while
+// the game's window has the focus, and losing the focus loses it: the next
+// read fails until the game acquires it again.
+bool AcquireKeyboard();
+void UnacquireKeyboard();
+// Copies the keyboard table; false, with the table untouched, while the
+// device is not held.
+bool ReadKeyboard(u8 table[256]);
+
 // Scripted input. Each call queues one event as the system would send it.
 bool PostKey(i32 scan, bool down);
 bool PostPointerMove(i32 x, i32 y);

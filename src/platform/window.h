@@ -10,6 +10,9 @@ bool StartPlatform(bool headless);
 // At exit: closes the window.
 void StopPlatform();
 bool PlatformHeadless();
+// True when both video and sound can be used: video has started, and the
+// sound system starts (it is started here when it has not been yet).
+bool PlatformMediaReady();
 
 // Creates the main window, hidden, with a client area of width x height.
 // A resizable window has a frame the player can drag; a fixed one cannot be

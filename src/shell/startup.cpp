@@ -67,7 +67,8 @@ i32 WinMain(const char* command_line, i32 show_command) {
     SplitCommandLine(command_line);
     if (std::strstr(command_line, "timings")) show_timings = 1;
 
-    if (!StartPlatform(headless_start)) return 0;
+    // A platform that cannot start shows as the probe's refusal below.
+    StartPlatform(headless_start);
     u32 version = 0, platform = 0;
     ProbeDirectXVersion(&version, &platform);
     if (version < REQUIRED_VERSION) {

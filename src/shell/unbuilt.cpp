@@ -3,7 +3,6 @@
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
 #include "graphics/outside.h"
-#include "input/input.h"
 #include "play/game_start.h"
 #include "play/hero_control.h"
 #include "play/score.h"
@@ -68,11 +67,6 @@ i32 quiz_state = 0;
 void DrawPowerGauge() {}
 void DrawLives() {}
 void DrawScore() {}
-
-// Keyboard.
-bool InitInput() { return true; }
-i32 PollKeyboard() { return 0; }
-void ShutdownInput() {}
 
 // Sound start-up.
 bool StartSoundSystem() { return true; }
