@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include "../graphics/bank_fixture.h"
 #include "../playfield/test_level.h"
+#include "graphics/sprite_bank.h"
 #include "platform/keys.h"
+#include "platform/paths.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -140,4 +144,102 @@ TEST_F(HeroControl, NothingMovesHimOutsidePlayOrWhilePraying) {
     hero->Param = 3;
     Frames(50);
     EXPECT_EQ(hero->fXPos, 100);
+}
+
+struct LookCase {
+    std::vector<i32> keys;
+    f32 dx, dy;
+};
+
+class Look : public HeroLevel, public ::testing::WithParamInterface<LookCase> {};
+
+// One step of the look mode at 1.5 ticks per frame: the first held key of
+// Left, Right, Up, Down moves the hero 3 px, and nothing else moves him.
+TEST_P(Look, TheFirstHeldKeyMovesTheHeroTwoPixelsATick) {
+    const LookCase c = GetParam();
+    PlaceHero(100, GROUND);
+    hero->XVel = 1.5f;
+    hero->Yvel = 0.5f;
+    speed_factor = 1.5f;
+    for (i32 scan : c.keys) Hold(scan);
+    LookMode();
+    EXPECT_EQ(hero->fXPos, 100 + c.dx);
+    EXPECT_EQ(hero->fYPos, GROUND + c.dy);
+    EXPECT_EQ(hero->XVel, 0);
+    EXPECT_EQ(hero->Yvel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroControl, Look,
+                         ::testing::Values(LookCase{{}, 0, 0}, LookCase{{SCAN_LEFT}, -3, 0},
+                                           LookCase{{SCAN_RIGHT}, 3, 0}, LookCase{{SCAN_UP}, 0, -3},
+                                           LookCase{{SCAN_DOWN}, 0, 3}, LookCase{{SCAN_RIGHT, SCAN_LEFT}, -3, 0},
+                                           LookCase{{SCAN_DOWN, SCAN_RIGHT}, 3, 0},
+                                           LookCase{{SCAN_DOWN, SCAN_UP}, 0, -3},
+                                           LookCase{{SCAN_SPACE, SCAN_Z, SCAN_RIGHT_CTRL}, 0, 0}));
+
+TEST_F(HeroControl, LookModeShowsWhereTheHeroIs) {
+    PlaceHero(100, GROUND);
+    fullscreen = 1;  // the status text then goes to the top message
+    Hold(SCAN_UP);
+    LookMode();
+    fullscreen = 0;
+    EXPECT_STREQ(top_message, "x:100.000000 y:198.000000");
+}
+
+TEST_F(HeroControl, LookModeTakesTheControlsPlaceInTheFrame) {
+    PlaceHero(100, GROUND);
+    look_mode = 1;
+    Hold(SCAN_RIGHT);
+    Hold(SCAN_SPACE);
+    Hold(SCAN_RIGHT_CTRL);
+    Frames(10);
+    look_mode = 0;
+    // He glides along without walking, jumping or throwing.
+    EXPECT_EQ(hero->fXPos, 120);
+    EXPECT_EQ(hero->AnimBase, STAND_RIGHT_SEQ);
+    EXPECT_EQ(hero->StateFlag, STATE_STANDING);
+    EXPECT_EQ(last_jump_time, 0u);
+    EXPECT_EQ(last_throw, 0u);
+}
+
+namespace {
+
+// Every frame number a sequence shows.
+std::vector<i16> FramesOf(const i16* sequence) {
+    std::vector<i16> frames;
+    for (const i16* s = sequence; s[0] != SEQ_STOP; s += 2) {
+        if (s[0] == SEQ_WRAP || s[0] == SEQ_FINISH || s[0] == SEQ_FINISH_2) break;
+        if (s[0] >= 0) frames.push_back(s[0]);
+    }
+    return frames;
+}
+
+}  // namespace
+
+TEST(LoadHero, LoadsTheHeroBankAndFourLooksThatItHolds) {
+    SetDataDir(ZELBO_TEST_DATA_DIR);
+    const i32 frames = LoadHero();
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(sprite_bank.frame_count, frames);
+    for (int set = 0; set < NUM_ANIM_SETS; set++) {
+        for (int i = 0; i < ANIM_SET_SIZE; i++) {
+            ASSERT_NE(anim_sets[set][i], nullptr) << "set " << set << " sequence " << i;
+            const std::vector<i16> shown = FramesOf(anim_sets[set][i]);
+            EXPECT_FALSE(shown.empty());
+            for (i16 frame : shown)
+                EXPECT_TRUE(IsSpriteFrame(static_cast<u32>(frame))) << "set " << set << " sequence " << i << " frame " << frame;
+        }
+    }
+    // Set 1 walks like the hero, in the first other look.
+    EXPECT_EQ(FramesOf(anim_sets[1][ANIM_WALK_RIGHT_36]), (std::vector<i16>{25 + 327, 27 + 327}));
+    EXPECT_EQ(anim_sets[1][ANIM_WALK_RIGHT_36][1], 36);
+    FreeAnimSets();
+    FreeSpriteBank();
+}
+
+TEST(LoadHero, AMissingBankLoadsNothing) {
+    TempDataDir dir("load_hero_missing");
+    EXPECT_EQ(LoadHero(), 0);
+    EXPECT_EQ(sprite_bank.frame_count, 0);
+    FreeAnimSets();
 }
