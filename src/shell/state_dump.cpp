@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/clock.h"
 #include "play/game_start.h"
@@ -12,6 +13,7 @@
 #include "playfield/hero_moves.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
+#include "playfield/stones.h"
 #include "shell/frame_timing.h"
 #include "shell/game_modes.h"
 #include "shell/shell_state.h"
@@ -38,12 +40,28 @@ const char* HeroState(const Sprite& hero) {
     return "standing";
 }
 
+// Where the hero stands in the ground tests' terms, and the stones he has
+// in flight.
+void HeroGroundLines(std::string* out, const Sprite& hero) {
+    Line(out, "hero_state_flag %d dir %d", hero.StateFlag, hero.DirFlag);
+    for (const i32* pool : {plain_stone_slots, homing_stone_slots}) {
+        for (int i = 0; i < STONES_PER_POOL; i++) {
+            const i32 slot = pool[i];
+            const Sprite* s = slot >= 0 && slot < MAX_SPRITES ? sprite[slot] : nullptr;
+            if (!s || !s->is_active || !s->routine) continue;  // a stone that hit shows its pop without a routine
+            Line(out, "stone %d x %.2f y %.2f xvel %.3f target %d", slot, static_cast<double>(s->fXPos),
+                 static_cast<double>(s->fYPos), static_cast<double>(s->XVel), s->Target);
+        }
+    }
+}
+
 void SpriteLines(std::string* out) {
     if (!sprite[ZELBO]) return;  // the table is not made yet
     const Sprite& hero = *sprite[ZELBO];
     Line(out, "hero %s x %.2f y %.2f xvel %.3f yvel %.3f frame %d", HeroState(hero),
          static_cast<double>(hero.fXPos), static_cast<double>(hero.fYPos), static_cast<double>(hero.XVel),
          static_cast<double>(hero.Yvel), hero.AnimFrame);
+    HeroGroundLines(out, hero);
     int active = 0;
     for (const Sprite* s : sprite) active += s && s->is_active != 0;
     Line(out, "active_sprites %d", active);

@@ -1,0 +1,54 @@
+# The hero on a small test level, driven by the real game loop on the
+# virtual clock: he walks right, jumps onto a platform, stands on it and
+# throws a stone. Dumps and shots along the way stay in OUT for a look.
+#   cmake -DGAME=<abuzelbo> -DHELPER=<hero_level> -DDATA=<data folder> -DOUT=<scratch folder>
+#         -P hero_walk_jump_throw.cmake
+
+cmake_policy(SET CMP0057 NEW)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(COPY ${DATA}/ DESTINATION ${OUT}/data)
+execute_process(COMMAND ${HELPER} write ${OUT}/data RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "could not write the test level (${rc})")
+endif()
+
+# 20 ms frames. The screen has faded in and the frame timing has settled
+# by frame 200; the hero starts at the left, facing right.
+file(WRITE ${OUT}/input.txt
+"200 down right
+245 tap space
+262 up right
+330 tap rctrl
+")
+
+set(steps start:190 walk:235 air:265 landed:290 stand:325 throw:332 flight:338)
+set(shots start walk air landed throw flight)
+set(outputs)
+foreach(step ${steps})
+  string(REPLACE ":" ";" pair ${step})
+  list(GET pair 0 name)
+  list(GET pair 1 frame)
+  list(APPEND outputs --dump ${frame}:${OUT}/${name}.txt)
+  if(name IN_LIST shots)
+    list(APPEND outputs --shot ${frame}:${OUT}/${name}.png)
+  endif()
+endforeach()
+
+execute_process(
+  COMMAND ${GAME} --headless --frames 345 --frame-ms 20 --input ${OUT}/input.txt
+          --data ${OUT}/data --config ${OUT}/config ${outputs}
+          W tiblek morva level=1
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 180)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run ended with ${rc}\n${out}\n${err}")
+endif()
+
+execute_process(COMMAND ${HELPER} check ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the hero's run in ${OUT} went wrong:\n${err}")
+endif()
