@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "play/game_start.h"
 #include "play/lives.h"
+#include "play/play_field.h"
 #include "play/score.h"
 #include "playfield/hero_moves.h"
 #include "playfield/salat.h"
@@ -40,10 +41,11 @@ const char* HeroState(const Sprite& hero) {
     return "standing";
 }
 
-// Where the hero stands in the ground tests' terms, and the stones he has
-// in flight.
+// Where the hero stands in the ground tests' terms, the camera that shows
+// him, and the stones he has in flight.
 void HeroGroundLines(std::string* out, const Sprite& hero) {
     Line(out, "hero_state_flag %d dir %d", hero.StateFlag, hero.DirFlag);
+    Line(out, "camera x %d y %d", screen_xpos, screen_ypos);
     for (const i32* pool : {plain_stone_slots, homing_stone_slots}) {
         for (int i = 0; i < STONES_PER_POOL; i++) {
             const i32 slot = pool[i];

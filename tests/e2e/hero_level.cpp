@@ -7,13 +7,13 @@
 //   hero_level check <scratch folder>
 //     reads the dumps and shots the run left there (start, walk, air,
 //     landed, stand, throw, flight) and checks that the hero walked right,
-//     jumped onto the platform, stood there and threw a stone that flies.
-#include <cmath>
+//     jumped onto the platform, stood there and threw a stone that flies,
+//     and that each shot shows him, and the stone, where the dumps say.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/iff_write.h"
@@ -101,6 +101,7 @@ struct Dump {
     float x = 0, y = 0, xvel = 0, yvel = 0;
     int frame = -1;
     int state_flag = -1;
+    int camera_x = 0, camera_y = 0;
     std::vector<Stone> stones;
 };
 
@@ -118,6 +119,7 @@ Dump ReadDump(const std::string& folder, const char* name) {
             d.state = state;
             d.read = true;
         } else if (std::sscanf(line.c_str(), "hero_state_flag %d", &d.state_flag) == 1) {
+        } else if (std::sscanf(line.c_str(), "camera x %d y %d", &d.camera_x, &d.camera_y) == 2) {
         } else if (std::sscanf(line.c_str(), "stone %d x %f y %f xvel %f target %d", &s.slot, &s.x, &s.y, &s.xvel,
                                &target) == 5) {
             d.stones.push_back(s);
@@ -135,7 +137,49 @@ bool OnThePlatform(const Dump& d) {
            d.state == "standing" && d.state_flag == 64;
 }
 
-void CheckDumps(const std::string& folder) {
+bool ReadShot(const std::string& folder, const char* name, Png8* shot) {
+    const std::string path = folder + "/" + name + ".png";
+    std::string error;
+    if (!ReadPng8(path.c_str(), shot, &error)) {
+        Expect(false, path + ": " + error);
+        return false;
+    }
+    Expect(shot->width == kPlayWidth && shot->height == kPlayHeight, path + ": play-area size");
+    return shot->width == kPlayWidth && shot->height == kPlayHeight;
+}
+
+// Pixels in sprite colours (which no backdrop uses) inside a box of the
+// shot given in world coordinates, seen through the dump's camera.
+int SpritePixels(const Png8& shot, const Dump& d, float x1, float y1, float x2, float y2) {
+    int n = 0;
+    for (int y = static_cast<int>(y1) - d.camera_y; y <= static_cast<int>(y2) - d.camera_y; y++) {
+        for (int x = static_cast<int>(x1) - d.camera_x; x <= static_cast<int>(x2) - d.camera_x; x++) {
+            if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+            const u8 c = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            n += c >= pal::kInk.first && c <= pal::kPurple.Lightest();
+        }
+    }
+    return n;
+}
+
+// A shot is drawn before the frame moves the sprites, so what it shows
+// lags the dump by up to one frame's step: the boxes allow for that.
+bool ShowsHero(const Png8& shot, const Dump& d) {
+    return SpritePixels(shot, d, d.x - 14, d.y - 34, d.x + 14, d.y + 2) >= 40;
+}
+
+// A box around where a stone was drawn: one 8 px step behind its dump
+// position, clear of the hero.
+struct Box {
+    float x1, y1, x2, y2;
+};
+Box StoneBox(const Stone& s) { return {s.x - 14, s.y - 8, s.x + 6, s.y + 8}; }
+
+void CheckShot(const Png8& shot, const Dump& d) {
+    Expect(ShowsHero(shot, d), d.name + ".png shows the hero where the dump has him");
+}
+
+void CheckRun(const std::string& folder) {
     const Dump start = ReadDump(folder, "start");
     const Dump walk = ReadDump(folder, "walk");
     const Dump air = ReadDump(folder, "air");
@@ -170,34 +214,25 @@ void CheckDumps(const std::string& folder) {
     Expect(a.y < thrown.y && a.y > thrown.y - 28, "throw: from the hero's hand");
     Expect(b.slot == a.slot && b.x > a.x + 10, "flight: the same stone has flown on to the right");
     Expect(OnThePlatform(thrown), "throw: the hero throws standing on the platform");
-}
 
-bool ReadShot(const std::string& folder, const char* name, Png8* shot) {
-    const std::string path = folder + "/" + name + ".png";
-    std::string error;
-    if (!ReadPng8(path.c_str(), shot, &error)) {
-        Expect(false, path + ": " + error);
-        return false;
+    Png8 shots[6];
+    const Dump* dumps[6] = {&start, &walk, &air, &landed, &thrown, &flight};
+    for (int i = 0; i < 6; i++)
+        if (!ReadShot(folder, dumps[i]->name.c_str(), &shots[i])) return;
+    for (int i = 0; i < 6; i++) CheckShot(shots[i], *dumps[i]);
+    // The stone shows where it flies, and was not there before the throw.
+    const Png8& before = shots[3];
+    for (const auto& [shot, dump, stone] : {std::tuple{&shots[4], &thrown, a}, std::tuple{&shots[5], &flight, b}}) {
+        const Box box = StoneBox(stone);
+        Expect(SpritePixels(*shot, *dump, box.x1, box.y1, box.x2, box.y2) >= 12,
+               dump->name + ".png shows the stone where the dump has it");
+        Expect(SpritePixels(before, landed, box.x1, box.y1, box.x2, box.y2) == 0,
+               "landed.png shows nothing yet where the stone flies in " + dump->name + ".png");
     }
-    Expect(shot->width == kPlayWidth && shot->height == kPlayHeight, path + ": play-area size");
-    return true;
-}
-
-// Every shot is a picture of the play area, and each shows something the
-// one before did not.
-void CheckShots(const std::string& folder) {
-    const char* names[] = {"start", "walk", "air", "landed", "throw", "flight"};
-    std::vector<Png8> shots(std::size(names));
-    for (std::size_t i = 0; i < shots.size(); i++)
-        if (!ReadShot(folder, names[i], &shots[i])) return;
-    for (std::size_t i = 1; i < shots.size(); i++)
-        Expect(shots[i].pixels != shots[i - 1].pixels,
-               std::string(names[i]) + ".png differs from " + names[i - 1] + ".png");
 }
 
 bool Check(const std::string& folder) {
-    CheckDumps(folder);
-    CheckShots(folder);
+    CheckRun(folder);
     return failures == 0;
 }
 
