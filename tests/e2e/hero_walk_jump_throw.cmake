@@ -13,16 +13,17 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "could not write the test level (${rc})")
 endif()
 
-# 20 ms frames. The screen has faded in and the frame timing has settled
-# by frame 200; the hero starts at the left, facing right.
+# 20 ms frames. By frame 400 the screen has faded in, the frame timing
+# has settled and the level's banner has flown off again; the hero starts
+# at the left, facing right.
 file(WRITE ${OUT}/input.txt
-"200 down right
-245 tap space
-262 up right
-330 tap rctrl
+"400 down right
+445 tap space
+462 up right
+530 tap rctrl
 ")
 
-set(steps start:190 walk:235 air:265 landed:290 stand:325 throw:332 flight:338)
+set(steps start:390 walk:435 air:465 landed:490 stand:525 throw:532 flight:538)
 set(shots start walk air landed throw flight)
 set(outputs)
 foreach(step ${steps})
@@ -36,7 +37,7 @@ foreach(step ${steps})
 endforeach()
 
 execute_process(
-  COMMAND ${GAME} --headless --frames 345 --frame-ms 20 --input ${OUT}/input.txt
+  COMMAND ${GAME} --headless --frames 540 --frame-ms 20 --input ${OUT}/input.txt
           --data ${OUT}/data --config ${OUT}/config ${outputs}
           W tiblek morva level=1
   RESULT_VARIABLE rc
