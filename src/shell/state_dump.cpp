@@ -11,7 +11,9 @@
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "play/score.h"
+#include "playfield/enemies.h"
 #include "playfield/hero_moves.h"
+#include "playfield/pickups.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
@@ -31,6 +33,25 @@ void Line(std::string* out, const char* format, ...) {
     va_end(args);
     *out += text;
     *out += '\n';
+}
+
+// The coins (waiting in the level, flying to the counter, counted), the
+// counter icon and the enemies still alive.
+void LevelLines(std::string* out) {
+    int waiting = 0;
+    int flying = 0;
+    for (int slot = FIRST_COIN_SLOT; slot < FIRST_COIN_SLOT + NUM_COINS; slot++) {
+        const Sprite* coin = sprite[slot];
+        if (!coin || !coin->is_active) continue;
+        waiting += coin->on_touch == TouchCoin;
+        flying += coin->routine == CoinFlyRoutine;
+    }
+    Line(out, "coins_waiting %d", waiting);
+    Line(out, "coins_flying %d", flying);
+    Line(out, "coins_held %d", CoinsHeld);
+    const Sprite* icon = sprite[COIN_ICON_SLOT];
+    Line(out, "coin_counter %d", icon && icon->is_active && icon->routine == CoinCounterRoutine);
+    Line(out, "enemies_left %d", EnemiesLeft);
 }
 
 const char* HeroState(const Sprite& hero) {
@@ -98,6 +119,7 @@ std::string FormatStateDump(u32 frame) {
     Line(&out, "paused_in_quiz %d", paused_in_quiz);
     Line(&out, "speed_factor %.4f", static_cast<double>(speed_factor));
     Line(&out, "top_message \"%s\"", top_message);
+    LevelLines(&out);
     SpriteLines(&out);
     return out;
 }
