@@ -1,0 +1,142 @@
+# Plays one level from the debug start for a minute of game time (3000
+# frames of 20 ms) with a scripted hero, taking screenshots and state dumps
+# along the way, and checks what they show: the level and its objects,
+# enemies on the move, a coin collected into the counter, a clean exit.
+#   cmake -DGAME=<abuzelbo> -DDATA=<game data> -DOUT=<scratch folder>
+#         -DLEVEL=<0..2> -DROUTE=<input script> -DENEMIES=<counted enemies>
+#         "-DOBJECTS=<slots the set-up fills>" -DCOIN_SHOT=<a frame with
+#         coins in flight> -P level_run.cmake
+
+set(FRAMES 3000)
+set(DUMP_EVERY 100)
+# Once the level has faded in, with the coins flying, halfway, at the end.
+set(SHOTS 150 ${COIN_SHOT} 1500 3000)
+set(ENEMY_SLOTS 2 3 4 5 6 7 13)
+
+if(NOT EXISTS ${DATA}/zelbo01m.lbm)
+  message(FATAL_ERROR "no game data in ${DATA}: build the game_data target first")
+endif()
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+# The debug start numbers levels from 1.
+math(EXPR debug_level "${LEVEL} + 1")
+set(args --headless --frames ${FRAMES} --data ${DATA} --config ${OUT}/config --input ${ROUTE})
+# The first dump comes before the route starts; then one every 100 frames.
+set(args ${args} --dump 10:${OUT}/state10.txt)
+set(dumps 10)
+foreach(frame RANGE ${DUMP_EVERY} ${FRAMES} ${DUMP_EVERY})
+  list(APPEND args --dump ${frame}:${OUT}/state${frame}.txt)
+  list(APPEND dumps ${frame})
+endforeach()
+foreach(frame ${SHOTS})
+  list(APPEND args --shot ${frame}:${OUT}/shot${frame}.png)
+endforeach()
+
+execute_process(
+  COMMAND ${GAME} ${args} W "tiblek morva" level=${debug_level}
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 300)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "level ${LEVEL} run ended with ${rc}\n${out}\n${err}")
+endif()
+
+foreach(frame ${SHOTS})
+  file(READ ${OUT}/shot${frame}.png png_head LIMIT 8 HEX)
+  if(NOT png_head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "shot${frame}.png is not a PNG file (${png_head})")
+  endif()
+endforeach()
+
+function(read_dump frame var)
+  if(NOT EXISTS ${OUT}/state${frame}.txt)
+    message(FATAL_ERROR "the run did not write state${frame}.txt")
+  endif()
+  file(READ ${OUT}/state${frame}.txt text)
+  set(${var} "\n${text}" PARENT_SCOPE)
+endfunction()
+
+function(require text line what)
+  string(FIND "${text}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what} lacks \"${line}\":${text}")
+  endif()
+endfunction()
+
+# "x y" of a listed sprite, or "" when the slot is not listed.
+function(sprite_place text slot var)
+  string(REGEX MATCH "\nsprite ${slot} [a-z]+ x ([-0-9.]+) y ([-0-9.]+)" found "${text}")
+  if(found)
+    set(${var} "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}" PARENT_SCOPE)
+  else()
+    set(${var} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(value text name var)
+  string(REGEX MATCH "\n${name} ([-0-9]+)\n" found "${text}")
+  if(NOT found)
+    message(FATAL_ERROR "no ${name} line in:${text}")
+  endif()
+  set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+# The first dump: play in the chosen level with everything its set-up placed.
+list(GET dumps 0 first)
+read_dump(${first} state)
+foreach(line "level ${LEVEL}" "game_mode 2 MODE_PLAY" "enemies_left ${ENEMIES}" "coins_waiting 16" "coins_held 0")
+  require("${state}" "${line}" "state${first}.txt")
+endforeach()
+separate_arguments(OBJECTS)
+foreach(slot ${OBJECTS})
+  sprite_place("${state}" ${slot} place)
+  if(place STREQUAL "")
+    message(FATAL_ERROR "state${first}.txt lists no sprite in slot ${slot}:${state}")
+  endif()
+endforeach()
+
+# Every dump: still in play in the same level; the enemies move; the coins
+# that are collected reach the counter and stay counted.
+set(previous "${state}")
+set(enemy_moved 0)
+set(counted_at 0)
+foreach(frame ${dumps})
+  read_dump(${frame} state)
+  require("${state}" "level ${LEVEL}" "state${frame}.txt")
+  require("${state}" "game_mode 2 MODE_PLAY" "state${frame}.txt")
+  foreach(slot ${ENEMY_SLOTS})
+    sprite_place("${previous}" ${slot} before)
+    sprite_place("${state}" ${slot} after)
+    if(NOT before STREQUAL "" AND NOT after STREQUAL "" AND NOT before STREQUAL after)
+      set(enemy_moved 1)
+    endif()
+  endforeach()
+  value("${state}" coins_held held)
+  if(held GREATER 0 AND counted_at EQUAL 0)
+    set(counted_at ${frame})
+    require("${state}" "coin_counter 1" "state${frame}.txt")
+    value("${state}" level_score level_score)
+    if(level_score LESS 500)
+      message(FATAL_ERROR "state${frame}.txt: ${held} coins counted but level_score ${level_score}")
+    endif()
+  endif()
+  set(previous "${state}")
+endforeach()
+
+if(NOT enemy_moved)
+  message(FATAL_ERROR "no enemy of level ${LEVEL} moved between two dumps")
+endif()
+if(counted_at EQUAL 0)
+  message(FATAL_ERROR "the hero of level ${LEVEL} collected no coin into the counter:${state}")
+endif()
+# The last dump still holds the coins: the hero kept his life to the end.
+value("${state}" coins_held held)
+value("${state}" coins_waiting waiting)
+math(EXPR accounted "${held} + ${waiting}")
+if(held LESS 1 OR accounted GREATER 16)
+  message(FATAL_ERROR "the last dump of level ${LEVEL} counts ${held} coins with ${waiting} still waiting:${state}")
+endif()
+message(STATUS "level ${LEVEL}: first coin counted by frame ${counted_at}, ${held} held at the end")
