@@ -51,9 +51,7 @@ void PlaceCarried(i32 slot, f32 x, f32 y, const i16* sequence, i32 points, Sprit
 void BeginLevel(const i16 (&coins)[16][4]) {
     std::memcpy(level_coins, coins, sizeof level_coins);
     ResetSprites();
-    ForgetPickupSlots();
     ResetEnemyState();
-    level_title_slot = 0;
 }
 
 void PlaceKey(f32 x, f32 y) { PlaceCarried(10, x, y, SEQ_KEY, 4000, TakeKey, "Keychime"); }

@@ -5,6 +5,8 @@
 
 #include "play/lives.h"
 #include "play/play_field.h"
+#include "playfield/pickups.h"
+#include "playfield/salat.h"
 #include "playfield/stones.h"
 #include "platform/clock.h"
 #include "shell/frame_timing.h"
@@ -25,6 +27,9 @@ void ResetSprites() {
         *s = Sprite{};
         s->TouchSound = -1;
     }
+    // Slots a level recorded would point into the next level's objects.
+    ForgetPickupSlots();
+    level_title_slot = 0;
     ForgetStonePools();
     far_planes_on = 0;
     ohdm_active = 0;  // a level start always ends One Hit Death Mode

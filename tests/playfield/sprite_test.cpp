@@ -5,9 +5,12 @@
 #include "play/lives.h"
 #include "play/score.h"
 #include "platform/clock.h"
+#include "playfield/pickups.h"
 #include "playfield/random.h"
+#include "playfield/salat.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
+#include "playfield/stones.h"
 #include "shell/frame_timing.h"
 #include "shell/game_modes.h"
 #include "shell/shell_state.h"
@@ -57,6 +60,22 @@ TEST_F(Sprites, ResetMakesEveryRecordOnceAndClearsIt) {
     EXPECT_EQ(sprite[200]->fXPos, 0);
     EXPECT_EQ(sprite[200]->TouchSound, -1);
     EXPECT_EQ(ohdm_active, 0);
+}
+
+// The final scene resets the table without a level set-up: the slots the
+// last level recorded and its heat-seeking stones must not outlive it.
+TEST_F(Sprites, ResetForgetsTheSlotsALevelRecorded) {
+    spring_slot[0] = 34;
+    piano_slot = 60;
+    door_slot = 43;
+    level_title_slot = 70;
+    homing_stones = 36;
+    ResetSprites();
+    EXPECT_EQ(spring_slot[0], 0);
+    EXPECT_EQ(piano_slot, 0);
+    EXPECT_EQ(door_slot, 0);
+    EXPECT_EQ(level_title_slot, 0);
+    EXPECT_EQ(homing_stones, 0);
 }
 
 TEST_F(Sprites, InitSpriteSetsItsFieldsAndNegativeXSleeps) {
