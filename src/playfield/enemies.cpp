@@ -1,6 +1,7 @@
 // The touch handlers every enemy uses, and the guards, fliers and pacers.
 #include "playfield/enemies.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "graphics/backdrop.h"
@@ -167,18 +168,25 @@ void SwoopRoutine(Sprite* s) {
     s->MoveCount += 1;
 }
 
-// Comes back in at the right when it leaves at the left, and turns its
-// vertical speed round 20 px from its anchor height.
+// Comes back in at the right when it leaves at the left, and at the left
+// when it leaves at the right; turns round 20 px above or below its anchor
+// height. Its vertical acceleration turns with it: the nudge alone would be
+// undone by the next step and the flier would drop out of the level.
 void WrapFlyRoutine(Sprite* s) {
     if (s->fXPos < 20) {
         s->XVel = WRAP_NUDGE_UP;
         s->fXPos = static_cast<f32>(world_width - 40);
+    } else if (s->fXPos > static_cast<f32>(world_width - 20)) {
+        s->fXPos = 20;
     }
     const i32 dy = static_cast<i32>(s->fYPos - static_cast<f32>(s->lYAnchor));
-    if (dy > 20)
+    if (dy > 20) {
         s->Yvel = WRAP_NUDGE_UP;
-    else if (dy < -20)
+        s->fYAccn = -std::fabs(s->fYAccn);
+    } else if (dy < -20) {
         s->Yvel = WRAP_NUDGE_DOWN;
+        s->fYAccn = std::fabs(s->fYAccn);
+    }
 }
 
 // --- Pacers ---------------------------------------------------------------

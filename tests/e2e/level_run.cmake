@@ -5,7 +5,8 @@
 #   cmake -DGAME=<abuzelbo> -DDATA=<game data> -DOUT=<scratch folder>
 #         -DLEVEL=<0..2> -DROUTE=<input script> -DENEMIES=<counted enemies>
 #         "-DOBJECTS=<slots the set-up fills>" -DCOIN_SHOT=<a frame with
-#         coins in flight> -P level_run.cmake
+#         coins in flight> -DWIDTH=<level width> -DHEIGHT=<level height>
+#         -P level_run.cmake
 
 set(FRAMES 3000)
 set(DUMP_EVERY 100)
@@ -98,8 +99,12 @@ foreach(slot ${OBJECTS})
   endif()
 endforeach()
 
-# Every dump: still in play in the same level; the enemies move; the coins
-# that are collected reach the counter and stay counted.
+# Every dump: still in play in the same level; the enemies move and stay in
+# the level (the warehouse's patroller turns up to 80 px beyond its left
+# edge, weights hang 50 px above it and fall a little below it before they
+# go back); the coins that are collected reach the counter and stay counted.
+math(EXPR x_limit "${WIDTH} + 100")
+math(EXPR y_limit "${HEIGHT} + 60")
 set(previous "${state}")
 set(enemy_moved 0)
 set(counted_at 0)
@@ -112,6 +117,14 @@ foreach(frame ${dumps})
     sprite_place("${state}" ${slot} after)
     if(NOT before STREQUAL "" AND NOT after STREQUAL "" AND NOT before STREQUAL after)
       set(enemy_moved 1)
+    endif()
+    if(NOT after STREQUAL "")
+      string(REPLACE " " ";" xy "${after}")
+      list(GET xy 0 x)
+      list(GET xy 1 y)
+      if(x LESS -100 OR x GREATER x_limit OR y LESS -60 OR y GREATER y_limit)
+        message(FATAL_ERROR "state${frame}.txt: the enemy in slot ${slot} has left the level at (${x}, ${y})")
+      endif()
     endif()
   endforeach()
   value("${state}" coins_held held)

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "level_fixture.h"
 #include "playfield/object_sequences.h"
 
@@ -225,6 +227,33 @@ TEST_F(LevelTest, PacersPaceWithinTheirRangeAndKeepTheirKind) {
     PacerRoutine(pacer);
     EXPECT_EQ(pacer->XVel, -0.3f);
     EXPECT_EQ(pacer->AnimBase, kind_a ? SEQ_PACER_A_LEFT : SEQ_PACER_B_LEFT);
+}
+
+// The souk's wrap flier bobs about its anchor height and crosses the level
+// again and again; it never leaves the level.
+TEST_F(LevelTest, TheWrapFlierStaysInTheLevel) {
+    Start(LEVEL_SOUK);
+    world_width = 1120;
+    Sprite* flier = sprite[7];
+    ASSERT_EQ(flier->routine, WrapFlyRoutine);
+    f32 lowest = static_cast<f32>(flier->lYAnchor);
+    f32 highest = lowest;
+    bool wrapped = false;
+    u32 t = T0;
+    for (int step = 0; step < 3000; step++) {  // 30 s of game time
+        const f32 x = flier->fXPos;
+        StepAt(flier, t += 10);
+        wrapped = wrapped || flier->fXPos < x;
+        if (step < 10) continue;  // it starts 30 px below its anchor
+        lowest = std::max(lowest, flier->fYPos);
+        highest = std::min(highest, flier->fYPos);
+        ASSERT_GE(flier->fXPos, 0.0f) << "step " << step;
+        ASSERT_LE(flier->fXPos, 1120.0f) << "step " << step;
+    }
+    EXPECT_TRUE(wrapped);
+    EXPECT_LE(lowest, 40.0f + 20 + 8);
+    EXPECT_GE(highest, 40.0f - 20 - 8);
+    EXPECT_GT(lowest - highest, 20.0f);  // it does bob
 }
 
 TEST_F(LevelTest, AFallingPianoCrushesTheThiefOnce) {
