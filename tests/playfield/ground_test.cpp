@@ -215,3 +215,21 @@ TEST_F(Ground, TheDyingHeroSaysThePhraseAndThenLosesALife) {
     EXPECT_EQ(restart_pending, 1);
     EXPECT_FALSE(DyingPhraseRunning());
 }
+
+// In a level of odd width the last column still has its floor list, and a
+// sprite just past the edge reads no list at all.
+TEST_F(Ground, FloorsReachTheLastColumnOfAnOddWidthLevel) {
+    TestMap odd(641, 240);
+    odd.Floor(636, 640, 150);
+    odd.Load();
+    Sprite* s = sprite[20];
+    for (const f32 x : {640.5f, 641.0f, 700.0f}) {
+        s->StateFlag = STATE_AIRBORNE;
+        s->Yvel = 4;
+        s->fLastY = 148;
+        s->fYPos = 152;
+        s->fXPos = x;
+        TestFloor(s);
+        EXPECT_EQ(s->fYPos, x < 641 ? 150 : 152) << x;
+    }
+}
