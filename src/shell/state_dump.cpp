@@ -36,7 +36,7 @@ void Line(std::string* out, const char* format, ...) {
 }
 
 // The coins (waiting in the level, flying to the counter, counted), the
-// counter icon and the enemies still alive.
+// counter icon, the items in the inventory row and the enemies still alive.
 void LevelLines(std::string* out) {
     int waiting = 0;
     int flying = 0;
@@ -51,6 +51,9 @@ void LevelLines(std::string* out) {
     Line(out, "coins_held %d", CoinsHeld);
     const Sprite* icon = sprite[COIN_ICON_SLOT];
     Line(out, "coin_counter %d", icon && icon->is_active && icon->routine == CoinCounterRoutine);
+    int carried = 0;
+    for (const Sprite* s : sprite) carried += s && s->is_active && (s->Flags & SF_INVENTORY);
+    Line(out, "inventory_items %d", carried);
     Line(out, "enemies_left %d", EnemiesLeft);
 }
 

@@ -6,10 +6,10 @@
 #         -DLEVEL=<0..2> -DROUTE=<input script> -DENEMIES=<counted enemies>
 #         "-DOBJECTS=<slots the set-up fills>" -DCOIN_SHOT=<a frame with
 #         coins in flight> -DWIDTH=<level width> -DHEIGHT=<level height>
-#         -P level_run.cmake
+#         [-DBUYS=1: the route spends coins in a shop] -P level_run.cmake
 
 set(FRAMES 3000)
-set(DUMP_EVERY 100)
+set(DUMP_EVERY 50)
 # Once the level has faded in, with the coins flying, halfway, at the end.
 set(SHOTS 150 ${COIN_SHOT} 1500 3000)
 set(ENEMY_SLOTS 2 3 4 5 6 7 13)
@@ -24,7 +24,7 @@ file(MAKE_DIRECTORY ${OUT})
 # The debug start numbers levels from 1.
 math(EXPR debug_level "${LEVEL} + 1")
 set(args --headless --frames ${FRAMES} --data ${DATA} --config ${OUT}/config --input ${ROUTE})
-# The first dump comes before the route starts; then one every 100 frames.
+# The first dump comes before the route starts; then one every 50 frames.
 set(args ${args} --dump 10:${OUT}/state10.txt)
 set(dumps 10)
 foreach(frame RANGE ${DUMP_EVERY} ${FRAMES} ${DUMP_EVERY})
@@ -108,6 +108,9 @@ math(EXPR y_limit "${HEIGHT} + 60")
 set(previous "${state}")
 set(enemy_moved 0)
 set(counted_at 0)
+set(bought_at 0)
+set(held_before 0)
+set(items_before 0)
 foreach(frame ${dumps})
   read_dump(${frame} state)
   require("${state}" "level ${LEVEL}" "state${frame}.txt")
@@ -136,6 +139,13 @@ foreach(frame ${dumps})
       message(FATAL_ERROR "state${frame}.txt: ${held} coins counted but level_score ${level_score}")
     endif()
   endif()
+  # Coins spent in a shop: fewer held, one more item in the row.
+  value("${state}" inventory_items items)
+  if(held LESS held_before AND items GREATER items_before AND bought_at EQUAL 0)
+    set(bought_at ${frame})
+  endif()
+  set(held_before ${held})
+  set(items_before ${items})
   set(previous "${state}")
 endforeach()
 
@@ -145,6 +155,9 @@ endif()
 if(counted_at EQUAL 0)
   message(FATAL_ERROR "the hero of level ${LEVEL} collected no coin into the counter:${state}")
 endif()
+if(BUYS AND bought_at EQUAL 0)
+  message(FATAL_ERROR "the hero of level ${LEVEL} bought nothing with his coins")
+endif()
 # The last dump still holds the coins: the hero kept his life to the end.
 value("${state}" coins_held held)
 value("${state}" coins_waiting waiting)
@@ -152,4 +165,4 @@ math(EXPR accounted "${held} + ${waiting}")
 if(held LESS 1 OR accounted GREATER 16)
   message(FATAL_ERROR "the last dump of level ${LEVEL} counts ${held} coins with ${waiting} still waiting:${state}")
 endif()
-message(STATUS "level ${LEVEL}: first coin counted by frame ${counted_at}, ${held} held at the end")
+message(STATUS "level ${LEVEL}: first coin counted by frame ${counted_at}, coins spent by frame ${bought_at}, ${held} held at the end")
