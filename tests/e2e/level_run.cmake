@@ -4,14 +4,16 @@
 # enemies on the move, a coin collected into the counter, a clean exit.
 #   cmake -DGAME=<abuzelbo> -DDATA=<game data> -DOUT=<scratch folder>
 #         -DLEVEL=<0..2> -DROUTE=<input script> -DENEMIES=<counted enemies>
-#         "-DOBJECTS=<slots the set-up fills>" -DCOIN_SHOT=<a frame with
-#         coins in flight> -DWIDTH=<level width> -DHEIGHT=<level height>
-#         [-DBUYS=1: the route spends coins in a shop] -P level_run.cmake
+#         "-DOBJECTS=<slots the set-up fills>" "-DROUTE_SHOTS=<frames worth
+#         a picture>" -DWIDTH=<level width> -DHEIGHT=<level height>
+#         [-DBUYS=1: the route spends coins in a shop]
+#         [-DKILLS=1: the route kills an enemy] -P level_run.cmake
 
 set(FRAMES 3000)
 set(DUMP_EVERY 50)
-# Once the level has faded in, with the coins flying, halfway, at the end.
-set(SHOTS 150 ${COIN_SHOT} 1500 3000)
+# Once the level has faded in, along the route, halfway, at the end.
+separate_arguments(ROUTE_SHOTS)
+set(SHOTS 150 ${ROUTE_SHOTS} 1500 3000)
 set(ENEMY_SLOTS 2 3 4 5 6 7 13)
 
 if(NOT EXISTS ${DATA}/zelbo01m.lbm)
@@ -109,6 +111,7 @@ set(previous "${state}")
 set(enemy_moved 0)
 set(counted_at 0)
 set(bought_at 0)
+set(killed 0)
 set(held_before 0)
 set(items_before 0)
 foreach(frame ${dumps})
@@ -144,6 +147,10 @@ foreach(frame ${dumps})
   if(held LESS held_before AND items GREATER items_before AND bought_at EQUAL 0)
     set(bought_at ${frame})
   endif()
+  value("${state}" enemies_left left)
+  if(left LESS ENEMIES AND killed EQUAL 0)
+    set(killed ${frame})
+  endif()
   set(held_before ${held})
   set(items_before ${items})
   set(previous "${state}")
@@ -154,6 +161,9 @@ if(NOT enemy_moved)
 endif()
 if(counted_at EQUAL 0)
   message(FATAL_ERROR "the hero of level ${LEVEL} collected no coin into the counter:${state}")
+endif()
+if(KILLS AND NOT killed)
+  message(FATAL_ERROR "the hero of level ${LEVEL} killed no enemy")
 endif()
 if(BUYS AND bought_at EQUAL 0)
   message(FATAL_ERROR "the hero of level ${LEVEL} bought nothing with his coins")
@@ -168,5 +178,8 @@ endif()
 set(spent "")
 if(bought_at GREATER 0)
   set(spent ", coins spent in a shop by frame ${bought_at}")
+endif()
+if(killed GREATER 0)
+  string(APPEND spent ", an enemy killed by frame ${killed}")
 endif()
 message(STATUS "level ${LEVEL}: first coin counted by frame ${counted_at}${spent}, ${held} held at the end")
