@@ -1,8 +1,10 @@
 # Plays one level from the debug start for a minute of game time (3000
 # frames of 20 ms) with a scripted hero, taking screenshots and state dumps
-# along the way, and checks what they show: the level and its objects,
-# enemies on the move, a coin collected into the counter, a clean exit.
-#   cmake -DGAME=<abuzelbo> -DDATA=<game data> -DOUT=<scratch folder>
+# along the way, and checks what they show: the level and its objects (in
+# the dumps, and in the shots over the level's backdrop), enemies on the
+# move, a coin collected into the counter, a clean exit.
+#   cmake -DGAME=<abuzelbo> -DLBMTOOL=<lbmtool> -DLEVEL_SHOT=<level_shot>
+#         -DDATA=<game data> -DOUT=<scratch folder>
 #         -DLEVEL=<0..2> -DROUTE=<input script> -DENEMIES=<counted enemies>
 #         "-DOBJECTS=<slots the set-up fills>" "-DROUTE_SHOTS=<frames worth
 #         a picture>" -DWIDTH=<level width> -DHEIGHT=<level height>
@@ -33,8 +35,9 @@ foreach(frame RANGE ${DUMP_EVERY} ${FRAMES} ${DUMP_EVERY})
   list(APPEND args --dump ${frame}:${OUT}/state${frame}.txt)
   list(APPEND dumps ${frame})
 endforeach()
+# Each shot comes with a dump that gives its camera.
 foreach(frame ${SHOTS})
-  list(APPEND args --shot ${frame}:${OUT}/shot${frame}.png)
+  list(APPEND args --shot ${frame}:${OUT}/shot${frame}.png --dump ${frame}:${OUT}/shot${frame}.txt)
 endforeach()
 
 execute_process(
@@ -47,10 +50,24 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "level ${LEVEL} run ended with ${rc}\n${out}\n${err}")
 endif()
 
+# Every shot shows the level where its camera stood, with things over it.
+set(BACKDROPS zel01d zel02c zel03d)
+list(GET BACKDROPS ${LEVEL} backdrop)
+execute_process(COMMAND ${LBMTOOL} png ${DATA}/${backdrop}.lbm ${OUT}/${backdrop}.png
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot convert ${backdrop}.lbm: ${err}")
+endif()
 foreach(frame ${SHOTS})
-  file(READ ${OUT}/shot${frame}.png png_head LIMIT 8 HEX)
-  if(NOT png_head STREQUAL "89504e470d0a1a0a")
-    message(FATAL_ERROR "shot${frame}.png is not a PNG file (${png_head})")
+  file(READ ${OUT}/shot${frame}.txt shot_state)
+  string(REGEX MATCH "\ncamera x ([0-9]+) y ([0-9]+)\n" found "${shot_state}")
+  if(NOT found)
+    message(FATAL_ERROR "shot${frame}.txt gives no camera:\n${shot_state}")
+  endif()
+  execute_process(COMMAND ${LEVEL_SHOT} ${OUT}/${backdrop}.png ${OUT}/shot${frame}.png ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "shot${frame}.png: ${out}${err}")
   endif()
 endforeach()
 
