@@ -14,6 +14,8 @@
 namespace {
 
 PresentedPicture last_picture;
+bool capture_client_area = false;
+ClientAreaPicture client_area;
 
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
@@ -79,6 +81,20 @@ SDL_Rect TargetRect(i32 width, i32 height, int out_w, int out_h) {
     return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
+// Read before the picture is handed to the display: afterwards the
+// drawing buffer of a double-buffered renderer holds nothing defined.
+void ReadBackClientArea(int out_w, int out_h) {
+    client_area.pixels.resize(static_cast<std::size_t>(out_w) * out_h);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, client_area.pixels.data(),
+                             out_w * static_cast<int>(sizeof(u32))) != 0) {
+        client_area = ClientAreaPicture{};
+        return;
+    }
+    for (u32& pixel : client_area.pixels) pixel &= 0xFFFFFFu;
+    client_area.width = out_w;
+    client_area.height = out_h;
+}
+
 }  // namespace
 
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
@@ -101,11 +117,19 @@ bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (SDL_RenderCopy(renderer, texture, nullptr, &target) != 0) return false;
+    if (capture_client_area) ReadBackClientArea(out_w, out_h);
     SDL_RenderPresent(renderer);
     return true;
 }
 
 const PresentedPicture& LastPresentedPicture() { return last_picture; }
+
+void CaptureClientArea(bool on) {
+    capture_client_area = on;
+    if (!on) client_area = ClientAreaPicture{};
+}
+
+const ClientAreaPicture& LastClientAreaPicture() { return client_area; }
 
 bool SaveLastPresentedPicture(const char* path, std::string* error) {
     if (last_picture.count == 0) {

@@ -32,3 +32,17 @@ const PresentedPicture& LastPresentedPicture();
 
 // Writes the last presented picture as an 8-bit palette PNG.
 bool SaveLastPresentedPicture(const char* path, std::string* error);
+
+// For tests of the window: while on, every presentation also reads back
+// the colours it puts into the client area (slow; off by default).
+void CaptureClientArea(bool on);
+
+struct ClientAreaPicture {
+    i32 width = 0;
+    i32 height = 0;
+    std::vector<u32> pixels;  // width * height colours, 0xRRGGBB, row by row
+};
+
+// What the last presentation showed in the client area while the capture
+// was on (width 0: nothing captured).
+const ClientAreaPicture& LastClientAreaPicture();

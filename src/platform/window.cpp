@@ -47,6 +47,8 @@ void StopPlatform() {
     // system's libraries while they still hold memory, which leak checkers
     // then report; the end of the process releases all of it anyway.
     DestroyGameWindow();
+    // A later start (tests do that) chooses headless or not anew.
+    started = false;
 }
 
 bool PlatformHeadless() { return headless; }

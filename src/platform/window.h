@@ -7,7 +7,7 @@
 // Starts video and event handling. Headless runs use SDL's dummy video and
 // audio drivers, so they need no display and no sound device.
 bool StartPlatform(bool headless);
-// At exit: closes the window.
+// At exit: closes the window. A later StartPlatform chooses headless anew.
 void StopPlatform();
 bool PlatformHeadless();
 // True when both video and sound can be used: video has started, and the

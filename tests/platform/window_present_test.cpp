@@ -1,0 +1,135 @@
+// The picture as the window really shows it: read back from the client
+// area (SDL's dummy video driver still draws into a window framebuffer).
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/present.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr i32 kWidth = 320;
+constexpr i32 kHeight = 200;
+
+// Neighbours always differ, across and down, so every picture pixel shows
+// as a block of its own; three colours, so a mirrored picture shows too.
+u8 PictureIndex(i32 x, i32 y) { return static_cast<u8>(1 + (x + 2 * y) % 3); }
+
+u32 Colour(const u8 palette[768], u8 index) {
+    return (u32{palette[3 * index]} << 16) | (u32{palette[3 * index + 1]} << 8) | palette[3 * index + 2];
+}
+
+// Which picture pixel each client pixel along one line shows: the line is
+// cut where its colour changes. Every block must be floor or ceil of the
+// scale long, and there must be exactly `count` of them.
+bool BlocksAlong(const std::vector<u32>& line, i32 count, std::vector<i32>* source) {
+    const i32 length = static_cast<i32>(line.size());
+    const i32 shortest = length / count, longest = (length + count - 1) / count;
+    source->assign(line.size(), 0);
+    i32 block = 0, block_start = 0;
+    for (i32 i = 1; i <= length; i++) {
+        if (i < length && line[static_cast<std::size_t>(i)] == line[static_cast<std::size_t>(i - 1)]) continue;
+        if (i - block_start < shortest || i - block_start > longest) return false;
+        for (i32 j = block_start; j < i; j++) (*source)[static_cast<std::size_t>(j)] = block;
+        block++;
+        block_start = i;
+    }
+    return block == count;
+}
+
+class WindowPresentation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A real (not headless) start: pictures go through the renderer.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        StopPlatform();
+        ASSERT_TRUE(StartPlatform(false));
+        ASSERT_FALSE(PlatformHeadless());
+        ASSERT_TRUE(CreateGameWindow(" ", 2 * kWidth, 2 * kHeight, true));
+        ShowGameWindow(true);
+        CaptureClientArea(true);
+        for (int i = 0; i < 768; i++) palette[i] = static_cast<u8>(40 + (i * 71) % 200);
+        picture.resize(static_cast<std::size_t>(kWidth * kHeight));
+        for (i32 y = 0; y < kHeight; y++)
+            for (i32 x = 0; x < kWidth; x++) picture[static_cast<std::size_t>(y * kWidth + x)] = PictureIndex(x, y);
+    }
+    void TearDown() override {
+        CaptureClientArea(false);
+        StopPlatform();
+    }
+
+    // Presents the picture and checks the client area: the picture covers
+    // `area` of it (black around it), every pixel exactly the colour of the
+    // one picture pixel it stands for.
+    void PresentAndCheck(i32 area_x, i32 area_y, i32 area_width, i32 area_height) {
+        ASSERT_TRUE(PresentPicture(picture.data(), kWidth, kHeight, kWidth, palette, false));
+        const ClientAreaPicture& shown = LastClientAreaPicture();
+        i32 client_width = 0, client_height = 0;
+        ASSERT_TRUE(GetGameWindowClientSize(&client_width, &client_height));
+        ASSERT_EQ(shown.width, client_width);
+        ASSERT_EQ(shown.height, client_height);
+        auto at = [&](i32 x, i32 y) { return shown.pixels[static_cast<std::size_t>(y * shown.width + x)]; };
+
+        std::vector<u32> top_row, left_column;
+        for (i32 x = 0; x < area_width; x++) top_row.push_back(at(area_x + x, area_y));
+        for (i32 y = 0; y < area_height; y++) left_column.push_back(at(area_x, area_y + y));
+        std::vector<i32> source_x, source_y;
+        ASSERT_TRUE(BlocksAlong(top_row, kWidth, &source_x)) << "the columns do not fill the width in even blocks";
+        ASSERT_TRUE(BlocksAlong(left_column, kHeight, &source_y)) << "the rows do not fill the height in even blocks";
+        int wrong = 0;
+        for (i32 y = 0; y < shown.height; y++) {
+            for (i32 x = 0; x < shown.width; x++) {
+                const bool inside = x >= area_x && x < area_x + area_width && y >= area_y && y < area_y + area_height;
+                const u32 expected =
+                    inside ? Colour(palette, PictureIndex(source_x[static_cast<std::size_t>(x - area_x)],
+                                                          source_y[static_cast<std::size_t>(y - area_y)]))
+                           : 0;
+                if (at(x, y) != expected && wrong++ < 5)
+                    ADD_FAILURE() << "client pixel " << x << ", " << y << " is blended or misplaced";
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+
+    void ResizeAndCheck(i32 client_width, i32 client_height) {
+        SCOPED_TRACE(testing::Message() << "client area " << client_width << " x " << client_height);
+        SetGameWindowClientSize(client_width, client_height);
+        i32 w = 0, h = 0;
+        ASSERT_TRUE(GetGameWindowClientSize(&w, &h));
+        ASSERT_EQ(w, client_width);
+        ASSERT_EQ(h, client_height);
+        PresentAndCheck(0, 0, client_width, client_height);
+    }
+
+    u8 palette[768];
+    std::vector<u8> picture;
+};
+
+TEST_F(WindowPresentation, TwiceThePlayAreaShowsEveryPixelAsASharpTwoByTwoBlock) {
+    ResizeAndCheck(2 * kWidth, 2 * kHeight);
+}
+
+TEST_F(WindowPresentation, AResizedWindowStaysFilledEdgeToEdge) {
+    for (const auto& [w, h] : {std::pair{1000, 700}, std::pair{700, 1000}, std::pair{333, 201}}) {
+        ResizeAndCheck(w, h);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Full screen keeps the picture's shape: as large as fits, centred on black.
+TEST_F(WindowPresentation, FullScreenKeepsTheShapeCentredOnBlack) {
+    SetGameWindowFullscreen(true);
+    ASSERT_TRUE(GameWindowFullscreen());
+    i32 w = 0, h = 0;
+    ASSERT_TRUE(GetGameWindowClientSize(&w, &h));
+    const double scale = std::min(static_cast<double>(w) / kWidth, static_cast<double>(h) / kHeight);
+    const i32 area_width = static_cast<i32>(kWidth * scale), area_height = static_cast<i32>(kHeight * scale);
+    ASSERT_TRUE(area_width < w || area_height < h) << "the desktop has the picture's own shape";
+    PresentAndCheck((w - area_width) / 2, (h - area_height) / 2, area_width, area_height);
+}
+
+}  // namespace
