@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "graphics/present.h"
 #include "platform/surface.h"
+#include "play/play_field.h"
+#include "playfield/random.h"
+#include "shell/game_modes.h"
+#include "shell/shell_state.h"
 
 i16 world_width = 0;
 i16 world_height = 0;

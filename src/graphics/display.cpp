@@ -5,8 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/outside.h"
 #include "graphics/present.h"
+#include "input/pointer.h"
+#include "platform/command_line.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/shell_state.h"
 
 i32 screen_width = GWIDTH;
 i32 screen_height = GHEIGHT;
@@ -153,8 +158,8 @@ i32 InitDirectDraw() {
 }
 
 void FitWindowToPlayArea() {
-    HideMainWindow();
-    SetMainWindowClientSize(screen_width, screen_height);
+    ShowGameWindow(false);
+    SetGameWindowClientSize(screen_width, screen_height);
     // What a paint message does: the next frame is presented in any case.
     force_present = 1;
 }

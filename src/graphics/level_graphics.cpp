@@ -5,8 +5,8 @@
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "graphics/palette.h"
+#include "shell/messages.h"
 
 const LevelGraphics level_graphics[4] = {
     {"zel01d.lbm", "col01c.lbm"},

@@ -5,13 +5,14 @@
 #include <cstring>
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
+#include "shell/shell_state.h"
 
 u8 game_palette[kPaletteBytes];
 u8 dimmed_palette[kPaletteBytes];
 const u8 black_palette[kPaletteBytes] = {};
 PaletteEntry display_entries[256];
 ScreenFade screen_fade;
+i32 color_reset = 0;
 
 namespace {
 

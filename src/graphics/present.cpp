@@ -7,11 +7,16 @@
 #include <cstring>
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "graphics/palette.h"
+#include "input/pointer.h"
+#include "platform/clock.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
 
 i32 force_present = 0;
 i32 async_blit = 0;
+i32 soft_blit = 0;
 i32 present_count = 0;
 u32 present_times[3];
 
@@ -25,7 +30,7 @@ bool IsEmpty(const DDRect& rect) { return rect.right <= rect.left || rect.bottom
 
 bool PresentationSkipped() {
     if (force_present) return false;
-    return !app_active || closing || !mouse_moved || MainWindowMinimised();
+    return !app_active || closing || !mouse_moved || GameWindowMinimized();
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ void WinScreenDumpA() {
         DDRect dest_rect{0, 0, screen_width, screen_height};
         if (!fullscreen) {
             i32 client_width = 0, client_height = 0;
-            GetMainWindowClientSize(&client_width, &client_height);
+            GetGameWindowClientSize(&client_width, &client_height);
             dest_rect = DDRect{0, 0, client_width, client_height};
         }
         UnlockBackBuffer();

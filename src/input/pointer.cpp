@@ -1,8 +1,8 @@
 #include "input/pointer.h"
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "platform/clock.h"
+#include "platform/window.h"
 #include "shell/shell_state.h"
 
 i32 mouse_x = 0;
@@ -38,7 +38,7 @@ void ConsumeClick(u32 ms) {
 bool GetPointerPos(i32* x, i32* y) {
     i32 width = 0;
     i32 height = 0;
-    GetMainWindowClientSize(&width, &height);
+    GetGameWindowClientSize(&width, &height);
     if (width < 1) return false;
     i32 left = 0;
     i32 top = 0;

@@ -92,13 +92,3 @@ void SetClientSize(i32 width, i32 height, i32 show) {
 }
 
 void ShowMainWindowMaximized() { MaximizeGameWindow(); }
-
-bool MainWindowMinimised() { return GameWindowMinimized(); }
-
-void HideMainWindow() { ShowGameWindow(false); }
-
-void SetMainWindowClientSize(i32 width, i32 height) { SetGameWindowClientSize(width, height); }
-
-void GetMainWindowClientSize(i32* width, i32* height) {
-    if (!GetGameWindowClientSize(width, height)) *width = *height = 0;
-}

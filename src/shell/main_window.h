@@ -27,9 +27,3 @@ void ScaleWindow(f32 scale, i32 repaint);
 void SetClientSize(i32 width, i32 height, i32 show);
 // Shows the window maximised.
 void ShowMainWindowMaximized();
-
-// What the display needs of the window.
-bool MainWindowMinimised();
-void HideMainWindow();
-void SetMainWindowClientSize(i32 width, i32 height);
-void GetMainWindowClientSize(i32* width, i32* height);

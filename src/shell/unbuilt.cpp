@@ -2,7 +2,6 @@
 // final name and declaration; whoever builds one deletes it here.
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "play/game_start.h"
 #include "play/hero_control.h"
 #include "play/score.h"
@@ -28,8 +27,6 @@
 #include "sound/sound.h"
 
 i32 invincibility_notice = 0;
-i32 soft_blit = 0;
-i32 color_reset = 0;
 
 void PlayTableSound(Sprite*, i32) {}
 void SetShieldLoop(i32) {}

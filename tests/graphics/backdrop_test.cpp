@@ -4,7 +4,9 @@
 
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
-#include "graphics/outside.h"
+#include "graphics/present.h"
+#include "play/play_field.h"
+#include "shell/shell_state.h"
 
 namespace {
 

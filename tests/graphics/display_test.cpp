@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
+#include "shell/shell_state.h"
 
 namespace {
 

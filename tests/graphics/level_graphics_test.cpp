@@ -11,9 +11,9 @@
 #include "graphics/collision_map.h"
 #include "graphics/display.h"
 #include "graphics/level_graphics.h"
-#include "graphics/outside.h"
 #include "graphics/palette.h"
 #include "platform/paths.h"
+#include "shell/shell_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "graphics/palette.h"
+#include "shell/shell_state.h"
 
 namespace {
 

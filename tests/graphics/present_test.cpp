@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "graphics/display.h"
-#include "graphics/outside.h"
 #include "graphics/palette.h"
 #include "graphics/present.h"
+#include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
 
 namespace {
 
