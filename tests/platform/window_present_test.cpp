@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/present.h"
@@ -44,8 +45,10 @@ bool BlocksAlong(const std::vector<u32>& line, i32 count, std::vector<i32>* sour
 class WindowPresentation : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A real (not headless) start: pictures go through the renderer.
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        // A real (not headless) start, so pictures go through the renderer,
+        // on the dummy driver, which applies size changes at once (a real
+        // window system applies them when its events have come in).
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         StopPlatform();
         ASSERT_TRUE(StartPlatform(false));
         ASSERT_FALSE(PlatformHeadless());
