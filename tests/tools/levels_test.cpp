@@ -207,6 +207,8 @@ TEST(LineCheck, FindsObjectsWithoutTheLinesTheyNeed) {
         {"breakable 300 120\n", "holds no ceiling line"},
         {"crumble 300 120\n", "holds no plain floor line"},
         {"lift L 120 150 40\n", "lift 'L' meets a line in its shaft"},
+        {"floor A 200 250 180\nfloor B 252 300 170\n",
+         "the floor at y 180 ends at x 250 under the floor at y 170: the hero walks on beneath it"},
     };
     for (const Case& c : cases) {
         std::string problems = Joined(Problems(Parse(std::string(kRoom) + c.extra)));

@@ -305,6 +305,18 @@ bool HasFloorWithin(const LineLists& lists, int x, int y1, int y2, bool plain_on
     return false;
 }
 
+// A wall between columns x1 and x2 at the rows the hero's wall test reads
+// for feet at y.
+bool WallAcross(const LineLists& lists, int x1, int x2, int y) {
+    for (int i = 0, r = y; i < 4 && r >= 0 && r / 2 < static_cast<int>(lists.walls.size()); ++i, r -= 6) {
+        for (u16 v : lists.walls[r / 2]) {
+            const int x = v & kValueMask;
+            if (x1 <= x && x <= x2 + 1) return true;
+        }
+    }
+    return false;
+}
+
 bool HasCeilingWithin(const LineLists& lists, int x, int y1, int y2) {
     if (x < 0 || x >= lists.width) return false;
     for (u16 c : lists.ceilings[x / 2]) {
@@ -394,6 +406,29 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
                 break;
             }
             default: break;
+        }
+    }
+    // A floor that stops just below the end of a higher one, with no wall
+    // between: the hero walking on (or landing at the corner) slips under
+    // the higher floor and falls out of the level.
+    const int lists_across = static_cast<int>(lists.floors.size());
+    for (int k = 0; k < lists_across; ++k) {
+        for (u16 v : lists.floors[k]) {
+            const int y = v & kValueMask;
+            for (int next = k - 1; next <= k + 1; next += 2) {
+                if (next < 0 || next >= lists_across) continue;
+                bool goes_on = false;
+                int above = -1;
+                for (u16 w : lists.floors[next]) {
+                    const int wy = w & kValueMask;
+                    goes_on = goes_on || wy == y;
+                    if (wy < y && wy > y - kHeroHeight) above = wy;
+                }
+                if (goes_on || above < 0 || WallAcross(lists, std::min(k, next) * 2, std::max(k, next) * 2, y)) continue;
+                complain("the floor at y " + std::to_string(y) + " ends at x " + std::to_string(k * 2) +
+                         " under the floor at y " + std::to_string(above) +
+                         ": the hero walks on beneath it unless a wall stops him");
+            }
         }
     }
     for (const Lift& lift : desc.lifts) {
