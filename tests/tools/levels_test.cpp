@@ -216,6 +216,26 @@ TEST(LineCheck, FindsObjectsWithoutTheLinesTheyNeed) {
     }
 }
 
+// A pit under the end of the ground with nothing below it: walking out of
+// the pit drops the hero out of the level, unless a wall closes it.
+TEST(LineCheck, APitUnderTheEndOfAFloorNeedsAWall) {
+    const std::string pit = R"(
+level 0
+theme warehouse
+size 400 240
+backdrop test.lbm
+collision testc.lbm
+start 60 180
+floor G 0 199 180 ground
+floor P 200 260 230
+)";
+    const std::string trap = "the floor at y 230 ends at x 200 under the floor at y 180";
+    EXPECT_NE(Joined(Problems(Parse(pit))).find(trap), std::string::npos);
+    // A wall that starts lower down leaves a gap under the higher floor.
+    EXPECT_NE(Joined(Problems(Parse(pit + "wall W 200 185 229 hidden\n"))).find(trap), std::string::npos);
+    EXPECT_EQ(Joined(Problems(Parse(pit + "wall W 200 181 229 hidden\n"))).find(trap), std::string::npos);
+}
+
 TEST(Levels, EveryLevelCanBeFinished) {
     for (const char* name : {"warehouse.lvl", "souk.lvl", "vaults.lvl", "mosque.lvl"}) {
         LevelDesc desc;

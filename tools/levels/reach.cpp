@@ -305,16 +305,20 @@ bool HasFloorWithin(const LineLists& lists, int x, int y1, int y2, bool plain_on
     return false;
 }
 
-// A wall between columns x1 and x2 at the rows the hero's wall test reads
-// for feet at y.
-bool WallAcross(const LineLists& lists, int x1, int x2, int y) {
-    for (int i = 0, r = y; i < 4 && r >= 0 && r / 2 < static_cast<int>(lists.walls.size()); ++i, r -= 6) {
+// A wall between columns x1 and x2 (or right beside them) on every row the
+// wall lists read below the floor at `top` down to just above `bottom`:
+// nothing between the two floors lets the hero through.
+bool WallCloses(const LineLists& lists, int x1, int x2, int top, int bottom) {
+    for (int r = (top + 2) & ~1; r < bottom; r += 2) {
+        if (r < 0 || r / 2 >= static_cast<int>(lists.walls.size())) return false;
+        bool found = false;
         for (u16 v : lists.walls[r / 2]) {
             const int x = v & kValueMask;
-            if (x1 <= x && x <= x2 + 1) return true;
+            found = found || (x1 - 1 <= x && x <= x2 + 1);
         }
+        if (!found) return false;
     }
-    return false;
+    return true;
 }
 
 bool HasCeilingWithin(const LineLists& lists, int x, int y1, int y2) {
@@ -408,9 +412,10 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
             default: break;
         }
     }
-    // A floor that stops just below the end of a higher one, with no wall
-    // between: the hero walking on (or landing at the corner) slips under
-    // the higher floor and falls out of the level.
+    // A floor that stops below the end of a higher one, with no wall between:
+    // the hero walking on slips under the higher floor, where he either
+    // meets it with his head (less than his height above) or finds nothing
+    // to land on and falls out of the level.
     const int lists_across = static_cast<int>(lists.floors.size());
     for (int k = 0; k < lists_across; ++k) {
         for (u16 v : lists.floors[k]) {
@@ -418,16 +423,20 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
             for (int next = k - 1; next <= k + 1; next += 2) {
                 if (next < 0 || next >= lists_across) continue;
                 bool goes_on = false;
+                bool below = false;
                 int above = -1;
                 for (u16 w : lists.floors[next]) {
                     const int wy = w & kValueMask;
                     goes_on = goes_on || wy == y;
-                    if (wy < y && wy > y - kHeroHeight) above = wy;
+                    below = below || wy > y;
+                    if (wy < y && wy > y - 2 * kHeroHeight) above = std::max(above, wy);
                 }
-                if (goes_on || above < 0 || WallAcross(lists, std::min(k, next) * 2, std::max(k, next) * 2, y)) continue;
+                const bool trapped = above > y - kHeroHeight || (above >= 0 && !below);
+                if (goes_on || !trapped || WallCloses(lists, std::min(k, next) * 2, std::max(k, next) * 2, above, y))
+                    continue;
                 complain("the floor at y " + std::to_string(y) + " ends at x " + std::to_string(k * 2) +
                          " under the floor at y " + std::to_string(above) +
-                         ": the hero walks on beneath it unless a wall stops him");
+                         ": the hero walks on beneath it unless a wall closes the gap");
             }
         }
     }
