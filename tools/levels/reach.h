@@ -19,6 +19,7 @@ bool CheckLevelReach(const LevelDesc& desc, const LineLists& lists, std::vector<
 
 // The lines the objects stand on: a floor under every coin and the start, under
 // each walker's whole path, a door wall at the door, lift shafts kept clear of
-// lines with a floor under them, no floor across a breakable block and a plain
-// floor in the crumbling slab.
+// lines with a floor under them, no floor across a breakable block, a plain
+// floor in the crumbling slab, and a wall wherever a floor ends below the end
+// of a higher one that the hero would otherwise walk on beneath.
 bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vector<std::string>* problems);
