@@ -111,6 +111,7 @@ void ReadDisplaySizeSwitches() {
 
 i32 InitDisplay() {
     ReadDisplaySizeSwitches();
+    ResetPresentTiming();
     if (!InitDirectDraw()) return 0;
     return DDCreateMainSurfaces();
 }

@@ -71,9 +71,19 @@ void WinScreenDumpA() {
     force_present = 0;
     last_present_time = now;
     if (present_count % 32 == 0) {
-        interval_per_32 = now - time_at_last_32;
+        // The first 32 are timed from no mark at all, which would count
+        // the whole start-up as frame time (and run the first moments of
+        // play too fast); they only set the mark.
+        if (time_at_last_32 != 0) interval_per_32 = now - time_at_last_32;
         time_at_last_32 = now;
     }
+}
+
+void ResetPresentTiming() {
+    present_count = 0;
+    last_present_time = 0;
+    time_at_last_32 = 0;
+    interval_per_32 = 0;
 }
 
 i32 BlitFromBackToMiddle() {

@@ -13,5 +13,8 @@ extern i32 present_count;  // presentations attempted since start
 extern u32 present_times[3];
 
 void WinScreenDumpA();
+// A display that has just started has presented nothing yet: the count
+// and the time marks start again.
+void ResetPresentTiming();
 i32 BlitFromBackToMiddle();
 DDResult SoftBlit(const DDRect* dst_rect, DDSurface* dst, const DDRect* src_rect, DDSurface* src);

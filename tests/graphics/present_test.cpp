@@ -147,6 +147,24 @@ TEST_P(Presentation, CountsAttemptsAndTimesEvery32nd) {
     UseRealClock();
 }
 
+// The time before the first presentation is start-up, not frame time.
+TEST_P(Presentation, TheFirst32FramesOnlySetTheMark) {
+    UseVirtualClock(5000);
+    ASSERT_EQ(present_count, 0);  // the display has just started
+    for (int frame = 0; frame < 32; frame++) {
+        AdvanceVirtualClock(20);
+        WinScreenDumpA();
+    }
+    EXPECT_EQ(present_count, 32);
+    EXPECT_EQ(interval_per_32, 0u);
+    for (int frame = 0; frame < 32; frame++) {
+        AdvanceVirtualClock(20);
+        WinScreenDumpA();
+    }
+    EXPECT_EQ(interval_per_32, 640u);
+    UseRealClock();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, Presentation, ::testing::Values(0, 1));
 
 TEST(SoftBlit, CopiesExactlyTheDestinationRectangle) {
