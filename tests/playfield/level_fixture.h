@@ -34,6 +34,7 @@ protected:
         world_width = 2048;
         world_height = 480;
         level_score = 0;
+        score_blink_until = 0;
         RandomSeed(1);
         BuildSineTable();
         ResetPickupState();

@@ -20,6 +20,8 @@ struct TimingCase {
 void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 void ResetTiming() {
+    auto_speed = 1;
+    speed_scale = 1.0f;
     speed_factor = 0;
     std::memset(frame_ms, 0, sizeof frame_ms);
     frame_count = 0;
@@ -36,8 +38,6 @@ protected:
     }
     void TearDown() override {
         UseRealClock();
-        auto_speed = 1;
-        speed_scale = 1.0f;
         ResetTiming();
     }
 };
