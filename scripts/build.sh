@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (extra CMake options may follow).
+# Configures and builds into build/, or into $BUILD_DIR when set (extra
+# CMake options may follow).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build build -j"$(nproc)"
+dir="${BUILD_DIR:-build}"
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+cmake --build "$dir" -j"$(nproc)"
