@@ -1,0 +1,170 @@
+// quizbank: the text form of the questions, the shipped questions and the
+// tool's three commands.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "quiz_source.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+const char* const kGood =
+    "# a note\n"
+    "Question: Which letter comes first?\n"
+    "Right: Alif\n"
+    "Wrong: Ba\n"
+    "Wrong: Ta\n"
+    "Wrong: Tha\n"
+    "Source: The alphabet\n";
+
+struct BadSource {
+    const char* text;
+    const char* fault;
+};
+
+const BadSource kBadSources[] = {
+    {"Right: Alif\n", "1: expected \"Question:\" first"},
+    {"Question: Q?\nRight: A\nWrong: B\nWrong: C\n", "1: question 0 has 3 answers, not 4"},
+    {"Question: Q?\nRight: A\nWrong: B\nWrong: C\nWrong: D\nWrong: E\n", "6: a fifth answer"},
+    {"Question: Q?\nRight: A\nRight: B\nWrong: C\nWrong: D\n", "has 2 \"Right:\" answers, not 1"},
+    {"Question: Q?\nWrong: A\nWrong: B\nWrong: C\nWrong: D\n", "has 0 \"Right:\" answers, not 1"},
+    {"Question: Q?\nRight: A\nWrong: b\nWrong: C\nWrong: D\n", "answer 2 starts with a small letter"},
+    {"Question: Q?\nRight: A\nWrong: \nWrong: C\nWrong: D\n", "answer 2 is empty"},
+    {"Question: Q?\nRight: A\nWrong: B\nWrong: C\nWrong: Caf\xC3\xA9\n", "answer 4 looks like UTF-8"},
+    {"Question: Q?\nRight: A\xA1\nWrong: B\nWrong: C\nWrong: D\n", "answer 1 holds a byte that cannot go into the bank"},
+    {"Question: Q?\nRight: A\nWrong: B\nWrong: C\nWrong: D\nAnswer: E\n", "6: not a \"Question:\""},
+};
+
+TEST(QuizSource, EachFaultIsNamedWithItsLine) {
+    std::vector<std::string> faults;
+    ParseQuizSource(kGood, &faults);
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+    for (const BadSource& b : kBadSources) {
+        faults.clear();
+        ParseQuizSource(b.text, &faults);
+        EXPECT_NE(Joined(faults).find(b.fault), std::string::npos) << b.text << "gave:\n" << Joined(faults);
+    }
+    // Limits: 299 characters for a question, 127 for an answer.
+    faults.clear();
+    ParseQuizSource("Question: Q" + std::string(298, 'x') + "\nRight: A" + std::string(127, 'x') +
+                        "\nWrong: B\nWrong: C\nWrong: D\n",
+                    &faults);
+    EXPECT_NE(Joined(faults).find("answer 1 has 128 characters, more than 127"), std::string::npos)
+        << Joined(faults);
+    EXPECT_EQ(Joined(faults).find("the question"), std::string::npos) << Joined(faults);
+}
+
+TEST(QuizSource, ShippedQuestionsBuildCheckAndDumpBack) {
+    const std::string text = ReadText(std::string(ZELBO_TEST_SOURCE_DIR) + "/data/quiz/questions.txt");
+    std::vector<std::string> faults;
+    const std::vector<SourceQuestion> questions = ParseQuizSource(text, &faults);
+    ASSERT_TRUE(faults.empty()) << Joined(faults);
+    ASSERT_GE(questions.size(), kQuizBankMinQuestions);
+    for (const SourceQuestion& q : questions) EXPECT_FALSE(q.source.empty()) << "line " << q.line;
+
+    const std::vector<u8> bank_bytes = WriteQuizBank(questions);
+    const QuizBank bank{bank_bytes.data(), static_cast<u32>(bank_bytes.size())};
+    EXPECT_TRUE(CheckQuizBank(bank).empty()) << Joined(CheckQuizBank(bank));
+
+    // What the build made is this bank, and its dump is the source without
+    // its notes.
+    const std::string built = ReadText(std::string(ZELBO_TEST_DATA_DIR) + "/vorlenta.x");
+    EXPECT_TRUE(built == std::string(bank_bytes.begin(), bank_bytes.end()));
+    std::vector<SourceQuestion> back;
+    for (u32 i = 0; i < QuizBankCount(&bank); ++i) {
+        QuizQuestion q;
+        ASSERT_TRUE(GetQuizQuestion(&q, &bank, static_cast<i32>(i)));
+        SourceQuestion s;
+        s.text = q.text;
+        for (int a = 0; a < 4; ++a) s.answers[a] = q.answers[a];
+        s.correct = static_cast<int>(q.correct);
+        back.push_back(s);
+    }
+    EXPECT_EQ(FormatQuizSource(back), StripQuizSource(text));
+}
+
+class QuizBankTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("quizbank_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), "quizbank");
+        std::vector<const char*> argv;
+        for (const std::string& a : args) argv.push_back(a.c_str());
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const int status = RunQuizBankTool(static_cast<int>(argv.size()), argv.data(), out, err);
+        out_ = Slurp(out);
+        err_ = Slurp(err);
+        return status;
+    }
+
+    static std::string Slurp(std::FILE* file) {
+        std::rewind(file);
+        std::string text;
+        char buffer[256];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+        std::fclose(file);
+        return text;
+    }
+
+    std::filesystem::path dir_;
+    std::string out_;
+    std::string err_;
+};
+
+TEST_F(QuizBankTool, BuildDumpAndCheckFromTheCommandLine) {
+    const std::string source = Path("q.txt");
+    std::FILE* f = std::fopen(source.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(kGood, f);
+    std::fclose(f);
+
+    ASSERT_EQ(Run({"build", source, Path("q.x")}), 0) << err_;
+    ASSERT_EQ(Run({"dump", Path("q.x")}), 0) << err_;
+    EXPECT_EQ(out_, StripQuizSource(kGood));
+    // One question is a sound bank but too few for the game.
+    EXPECT_EQ(Run({"check", Path("q.x")}), 1);
+    EXPECT_NE(out_.find("holds 1 questions, fewer than 150"), std::string::npos) << out_;
+
+    f = std::fopen(source.c_str(), "wb");
+    std::fputs("Question: Q?\nRight: A\n", f);
+    std::fclose(f);
+    EXPECT_EQ(Run({"build", source, Path("bad.x")}), 1);
+    EXPECT_NE(err_.find("q.txt:1: question 0 has 1 answers, not 4"), std::string::npos) << err_;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.x")));
+
+    EXPECT_EQ(Run({"check", Path("missing.x")}), 1);
+    EXPECT_EQ(Run({"frobnicate"}), 2);
+    EXPECT_NE(err_.find("usage"), std::string::npos);
+}
+
+}  // namespace
