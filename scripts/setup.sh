@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev
-  libpng-dev zlib1g-dev libfreetype-dev
+  libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
-  fonts-hosny-amiri fonts-comic-neue
+  fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
 )
 
 missing=()

@@ -1,19 +1,36 @@
-// Text drawing with the game's fonts.
+// Styled text: the menus, titles, prompts, the top message, the debug text
+// and the name being typed, and the making of the game's four fonts.
 #pragma once
 
+#include "graphics/text_draw.h"
 #include "platform/types.h"
 
-struct TextRect {
-    i32 left;
-    i32 top;
-    i32 right;
-    i32 bottom;
+// Style bits. With several colour bits, white wins over red, red over
+// blue, blue over grey; with none the text is black.
+enum : i32 {
+    TEXT_BLUE = 1,
+    TEXT_RED = 2,
+    TEXT_GREY = 4,
+    TEXT_WHITE = 8,
+    TEXT_FIXED_FONT = 16,
 };
 
-// Style bits: 1 blue, 2 red, 4 grey, 8 white, 16 the fixed font.
-// One line clipped to the rectangle, with a shadow.
-void DrawStyledText(const TextRect* rect, const char* text, i32 style);
-// Several lines, no shadow.
-void DrawTextBox(const TextRect* rect, const char* text, i32 style);
-// Makes the four fonts; returns 1.
+// Makes the four fonts, remaking any made before. A font that is not
+// installed is reported, naming the package that brings it, and its text
+// is then not drawn. Returns 1.
 i32 CreateFonts();
+
+// One line clipped to the rectangle, with a one-pixel black shadow.
+void DrawStyledText(const TextRect* rect, const char* text, i32 style);
+// Several lines, broken only at line feeds, clipped to the rectangle; no
+// shadow.
+void DrawTextBox(const TextRect* rect, const char* text, i32 style);
+// One line of the name being typed, with a caret after it that shows for
+// 400 ms and hides for 400 ms in turn.
+void DrawNameText(const TextRect* rect, const char* text);
+// The caret starts shown, with its first change due at once.
+void ResetTextCaret();
+
+// The colour and font a style asks for.
+TextColour StyleColour(i32 style);
+GameFont* StyleFont(i32 style);

@@ -79,10 +79,7 @@ void EnterGameOver() {}
 void ShowTitleSprites(i32) {}
 i32 ScrollyText_BlitEx() { return 0; }
 
-// Front end: text, menus, players.
-void DrawStyledText(const TextRect*, const char*, i32) {}
-void DrawTextBox(const TextRect*, const char*, i32) {}
-i32 CreateFonts() { return 1; }
+// Front end: menus, players.
 void NameEntry() {}
 void OptionsMenu() {}
 void PlayersMenu() {}

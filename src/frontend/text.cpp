@@ -1,0 +1,142 @@
+#include "frontend/text.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "shell/messages.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+struct FontChoice {
+    GameFont** font;
+    const char* family;
+    bool bold;
+    i32 height;
+    const char* package;  // the Debian package that installs it
+};
+
+// The quiz font has to stay readable at 10 pixels without smoothing;
+// DejaVu Sans keeps its strokes whole there where Liberation Sans and
+// FreeSans lose pieces of them.
+const FontChoice kFonts[] = {
+    {&menu_font, "Comic Neue", true, 20, "fonts-comic-neue"},
+    {&fixed_font, "Liberation Mono", true, 20, "fonts-liberation"},
+    {&table_font, "Liberation Sans", true, 18, "fonts-liberation"},
+    {&quiz_font, "DejaVu Sans", false, 10, "fonts-dejavu-core"},
+};
+
+constexpr u32 CARET_PHASE_MS = 400;
+constexpr i32 CARET_WIDTH = 2;
+
+i32 caret_on = 1;
+u32 caret_toggle_time = 0;
+
+i32 LengthOf(const char* text) { return static_cast<i32>(std::strlen(text)); }
+
+void ReportMissingFont(const FontChoice& choice) {
+    std::fprintf(stderr, "abuzelbo: the font \"%s%s\" is not installed (Debian package %s)\n", choice.family,
+                 choice.bold ? " Bold" : "", choice.package);
+    ErrorBox("The font \"%s%s\" is not installed, so some of the game's text cannot be shown.\n"
+             "Install the Debian package %s to see it.",
+             choice.family, choice.bold ? " Bold" : "", choice.package);
+}
+
+// The caret: a line 2 pixels wide from 3 below the top to 5 above the
+// bottom of the rectangle.
+void DrawCaret(const PixelTarget& target, const TextRect* rect, i32 x) {
+    const u8 colour = TextColourIndex(kTextWhite);
+    for (i32 y = rect->top + 3; y < rect->bottom - 5; y++) {
+        if (y < 0 || y >= target.height) continue;
+        for (i32 px = x; px < x + CARET_WIDTH; px++)
+            if (px >= 0 && px < target.width) target.pixels[y * target.pitch + px] = colour;
+    }
+}
+
+}  // namespace
+
+i32 CreateFonts() {
+    bool reported = false;
+    for (const FontChoice& choice : kFonts) {
+        CloseGameFont(*choice.font);
+        *choice.font = nullptr;
+        char path[1024];
+        if (FindFontFile(choice.family, choice.bold, path, sizeof path))
+            *choice.font = OpenGameFont(path, choice.height);
+        // One message box is enough; the rest go to the error output.
+        if (!*choice.font && !reported) {
+            ReportMissingFont(choice);
+            reported = true;
+        } else if (!*choice.font) {
+            std::fprintf(stderr, "abuzelbo: the font \"%s\" is not installed (Debian package %s)\n", choice.family,
+                         choice.package);
+        }
+    }
+    return 1;
+}
+
+TextColour StyleColour(i32 style) {
+    if (style & TEXT_WHITE) return kTextWhite;
+    if (style & TEXT_RED) return kTextRed;
+    if (style & TEXT_BLUE) return kTextBlue;
+    if (style & TEXT_GREY) return kTextGrey;
+    return kTextBlack;
+}
+
+GameFont* StyleFont(i32 style) { return (style & TEXT_FIXED_FONT) ? fixed_font : menu_font; }
+
+void DrawStyledText(const TextRect* rect, const char* text, i32 style) {
+    if (!rect || !text) return;
+    const GameFont* font = StyleFont(style);
+    const i32 length = LengthOf(text);
+    PixelTarget target{};
+    const bool began = BeginBackBufferText(&target);
+    if (began) {
+        DrawTextPiece(target, font, rect, rect->left + 1, rect->top + 1, text, length, kTextBlack);
+        DrawTextPiece(target, font, rect, rect->left, rect->top, text, length, StyleColour(style));
+    }
+    EndBackBufferText(began);
+}
+
+void DrawTextBox(const TextRect* rect, const char* text, i32 style) {
+    if (!rect || !text) return;
+    const GameFont* font = StyleFont(style);
+    const i32 line_height = FontLineHeight(font);
+    PixelTarget target{};
+    const bool began = BeginBackBufferText(&target);
+    if (began) {
+        i32 y = rect->top;
+        const char* line = text;
+        while (y < rect->bottom) {
+            const char* end = std::strchr(line, '\n');
+            i32 length = end ? static_cast<i32>(end - line) : LengthOf(line);
+            if (length > 0 && line[length - 1] == '\r') length--;
+            DrawTextPiece(target, font, rect, rect->left, y, line, length, StyleColour(style));
+            if (!end) break;
+            line = end + 1;
+            y += line_height;
+        }
+    }
+    EndBackBufferText(began);
+}
+
+void ResetTextCaret() {
+    caret_on = 1;
+    caret_toggle_time = 0;
+}
+
+void DrawNameText(const TextRect* rect, const char* text) {
+    if (!rect || !text) return;
+    if (now_ms > caret_toggle_time) {
+        caret_on = !caret_on;
+        caret_toggle_time = now_ms + CARET_PHASE_MS;
+    }
+    const i32 length = LengthOf(text);
+    PixelTarget target{};
+    const bool began = BeginBackBufferText(&target);
+    if (began) {
+        DrawTextPiece(target, menu_font, rect, rect->left, rect->top, text, length, kTextNameRed);
+        if (caret_on) DrawCaret(target, rect, rect->left + FontTextWidth(menu_font, text, length));
+    }
+    EndBackBufferText(began);
+}

@@ -1,0 +1,184 @@
+#include "platform/font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr i32 kCharacters = 256;
+
+// One rasterised character: a mask of w x h bytes (1 = ink) whose top-left
+// lies at (pen + dx, line top + dy).
+struct Glyph {
+    i32 mask_offset;
+    i16 w;
+    i16 h;
+    i16 dx;
+    i16 dy;
+    i16 advance;
+};
+
+// Windows-1252's characters 0x80..0x9F.
+constexpr u16 kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool IsControl(u32 code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); }
+
+bool StartTtf() { return TTF_WasInit() || TTF_Init() == 0; }
+
+// Reads the single-glyph picture SDL_ttf makes into the font's masks. The
+// picture puts the pen origin `xstart` pixels in from its left edge when
+// the glyph reaches left of the pen, and the line top `ystart` rows down
+// when it rises above the font's ascent.
+bool RasteriseGlyph(TTF_Font* ttf, u32 code, Glyph* glyph, std::vector<u8>* masks) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(ttf, code, &minx, &maxx, &miny, &maxy, &advance) != 0) return false;
+    glyph->advance = static_cast<i16>(advance);
+    const SDL_Color ink = {255, 255, 255, 255};
+    SDL_Surface* picture = TTF_RenderGlyph32_Solid(ttf, code, ink);
+    if (!picture) return true;  // nothing to draw, e.g. a space of zero width
+    const int ascent = TTF_FontAscent(ttf);
+    const int xstart = minx < 0 ? -minx : 0;
+    const int ystart = maxy > ascent ? maxy - ascent : 0;
+    glyph->mask_offset = static_cast<i32>(masks->size());
+    glyph->w = static_cast<i16>(picture->w);
+    glyph->h = static_cast<i16>(picture->h);
+    glyph->dx = static_cast<i16>(-xstart);
+    glyph->dy = static_cast<i16>(-ystart);
+    SDL_LockSurface(picture);
+    const auto* rows = static_cast<const u8*>(picture->pixels);
+    for (int y = 0; y < picture->h; y++)
+        for (int x = 0; x < picture->w; x++) masks->push_back(rows[y * picture->pitch + x] != 0 ? 1 : 0);
+    SDL_UnlockSurface(picture);
+    SDL_FreeSurface(picture);
+    return true;
+}
+
+// The largest size whose line height fits; SDL_ttf sizes are nominal, so
+// the line height is measured.
+bool FitSize(TTF_Font* ttf, i32 pixel_height) {
+    for (int size = pixel_height; size > 0; size--) {
+        if (TTF_SetFontSize(ttf, size) != 0) return false;
+        if (TTF_FontHeight(ttf) <= pixel_height) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+struct GameFont {
+    i32 line_height;
+    Glyph glyphs[kCharacters];
+    std::vector<u8> masks;
+};
+
+u32 Cp1252ToUnicode(u8 byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size) {
+    // A configuration of its own, made and dropped here: the shared one
+    // would stay allocated for the rest of the run for four look-ups.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return false;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) {
+        FcConfigDestroy(config);
+        return false;
+    }
+
+    bool same_family = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; i++)
+        if (strcasecmp(reinterpret_cast<const char*>(name), family) == 0) same_family = true;
+    int weight = 0;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    const bool right_weight = bold ? weight >= FC_WEIGHT_DEMIBOLD : weight < FC_WEIGHT_DEMIBOLD;
+    FcChar8* file = nullptr;
+    bool found = same_family && right_weight && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    if (found) {
+        const int written = std::snprintf(out, out_size, "%s", reinterpret_cast<const char*>(file));
+        found = written > 0 && static_cast<std::size_t>(written) < out_size;
+    }
+    FcPatternDestroy(match);
+    FcConfigDestroy(config);
+    return found;
+}
+
+GameFont* OpenGameFont(const char* path, i32 pixel_height) {
+    if (pixel_height < 1 || !StartTtf()) return nullptr;
+    TTF_Font* ttf = TTF_OpenFont(path, pixel_height);
+    if (!ttf) return nullptr;
+    // Crisp one-colour glyphs, and no kerning: a text is as wide as the sum
+    // of its characters' advances, which lets lines be measured in pieces.
+    TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
+    TTF_SetFontKerning(ttf, 0);
+    GameFont* font = nullptr;
+    if (FitSize(ttf, pixel_height)) {
+        font = new GameFont{};
+        font->line_height = TTF_FontHeight(ttf);
+        for (int c = 0; c < kCharacters; c++) {
+            const u32 code = Cp1252ToUnicode(static_cast<u8>(c));
+            if (IsControl(code)) continue;
+            RasteriseGlyph(ttf, code, &font->glyphs[c], &font->masks);
+        }
+    }
+    TTF_CloseFont(ttf);
+    return font;
+}
+
+void CloseGameFont(GameFont* font) { delete font; }
+
+i32 FontLineHeight(const GameFont* font) { return font ? font->line_height : 0; }
+
+i32 FontTextWidth(const GameFont* font, const char* text, i32 length) {
+    if (!font || !text) return 0;
+    i32 width = 0;
+    for (i32 i = 0; i < length; i++) width += font->glyphs[static_cast<u8>(text[i])].advance;
+    return width;
+}
+
+void FontDrawText(const GameFont* font, const char* text, i32 length, i32 x, i32 y, u8 colour,
+                  const PixelTarget& target, const ClipBox& clip) {
+    if (!font || !text || !target.pixels) return;
+    const i32 left = SDL_max(clip.left, 0);
+    const i32 top = SDL_max(clip.top, 0);
+    const i32 right = SDL_min(clip.right, target.width);
+    const i32 bottom = SDL_min(clip.bottom, target.height);
+    if (left >= right || top >= bottom) return;
+
+    i32 pen = x;
+    for (i32 i = 0; i < length; i++) {
+        const Glyph& glyph = font->glyphs[static_cast<u8>(text[i])];
+        const u8* mask = font->masks.data() + glyph.mask_offset;
+        const i32 gx = pen + glyph.dx;
+        const i32 gy = y + glyph.dy;
+        for (i32 row = 0; row < glyph.h; row++) {
+            const i32 py = gy + row;
+            if (py < top || py >= bottom) continue;
+            u8* line = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch;
+            for (i32 col = 0; col < glyph.w; col++) {
+                const i32 px = gx + col;
+                if (px >= left && px < right && mask[row * glyph.w + col]) line[px] = colour;
+            }
+        }
+        pen += glyph.advance;
+    }
+}
