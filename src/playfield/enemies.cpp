@@ -53,6 +53,18 @@ bool IsPacerKindA(const Sprite* s) { return Runs(s, SEQ_PACER_A_LEFT) || Runs(s,
 
 }  // namespace
 
+void CountEnemy(Sprite* s) {
+    if (s->Flags & SF_COUNTED) return;
+    s->Flags |= SF_COUNTED;
+    EnemiesLeft += 1;
+}
+
+void UncountEnemy(Sprite* s) {
+    if (!(s->Flags & SF_COUNTED)) return;
+    s->Flags &= ~SF_COUNTED;
+    EnemiesLeft -= 1;
+}
+
 // --- Touch handlers -------------------------------------------------------
 
 void StompOrHurt(Sprite* enemy) {
@@ -67,7 +79,7 @@ void StompOrHurt(Sprite* enemy) {
         enemy->BlinkUntil = 0;
         PopAndScore(enemy);
         enemy->Param = DYING;
-        EnemiesLeft -= 1;
+        UncountEnemy(enemy);
     } else {
         StartBlink(enemy, STOMP_BLINK_MS);
     }
@@ -114,11 +126,17 @@ i32 ProximityVolume(const Sprite* s, i32 range) {
 
 // --- Guards ---------------------------------------------------------------
 
+i32 WalkerTurnPoint(i32 x) {
+    const i32 right = world_width - WALKER_EDGE_MARGIN;
+    if (x > right) x = right;
+    return x < WALKER_EDGE_MARGIN ? WALKER_EDGE_MARGIN : x;
+}
+
 // Walks to a random distance from its anchor, turns and walks back.
 void PatrolRoutine(Sprite* s) {
     const i32 x = static_cast<i32>(s->fXPos);
     const bool moving_right = s->XVel > 0;
-    const i32 limit = moving_right ? s->lXAnchor + s->Param : s->lXAnchor - s->Param;
+    const i32 limit = WalkerTurnPoint(moving_right ? s->lXAnchor + s->Param : s->lXAnchor - s->Param);
     if (moving_right ? x < limit : x > limit) return;
 
     s->Param = s->lXRange / 3 + RandomBelow(2 * s->lXRange / 3);
@@ -195,11 +213,11 @@ void WrapFlyRoutine(Sprite* s) {
 // the new walk takes over when the old one wraps.
 void PacerRoutine(Sprite* s) {
     const bool kind_a = IsPacerKindA(s);
-    if (s->fXPos < static_cast<f32>(s->lXAnchor - s->lXRange)) {
+    if (s->fXPos < static_cast<f32>(WalkerTurnPoint(s->lXAnchor - s->lXRange))) {
         s->XVel = PACER_SPEED;
         if (Runs(s, kind_a ? SEQ_PACER_A_LEFT : SEQ_PACER_B_LEFT))
             s->AnimBase = kind_a ? SEQ_PACER_A_RIGHT : SEQ_PACER_B_RIGHT;
-    } else if (s->fXPos > static_cast<f32>(s->lXAnchor + s->lXRange)) {
+    } else if (s->fXPos > static_cast<f32>(WalkerTurnPoint(s->lXAnchor + s->lXRange))) {
         s->XVel = -PACER_SPEED;
         s->AnimBase = kind_a ? SEQ_PACER_A_LEFT : SEQ_PACER_B_LEFT;
     }
@@ -232,7 +250,7 @@ void MakePacer(Sprite* s, f32 x, f32 y, i32 range) {
     s->routine = PacerRoutine;
     s->is_active = 1;
     s->on_touch = StompOrHurt;
-    EnemiesLeft += 1;
+    CountEnemy(s);
 }
 
 // --- Shared ---------------------------------------------------------------

@@ -19,6 +19,12 @@ constexpr u32 CRITTER_LIFETIME_MS = 8000;
 constexpr int MAX_CRITTERS = 100;
 constexpr i32 DROP_TRIGGER_DISTANCE = 20;
 
+// Counts an enemy the salat waits for (after InitSprite, which clears the
+// flags); a counted enemy's death takes it off the count once, an uncounted
+// one's never does.
+void CountEnemy(Sprite* s);
+void UncountEnemy(Sprite* s);
+
 // Touch handlers.
 void StompOrHurt(Sprite* enemy);
 void HurtUnlessStoodOn(Sprite* enemy);
@@ -56,6 +62,11 @@ i32 MakeLavaRow(i32 x0, i32 y, i32 width, i32 first_slot);
 i32 SpawnCritters(i32 n, i32 first_awake, i32 first_slot, i32 x);
 // Six flames 16 px apart from (x0, y); the fourth runs the fire sound. Returns the next slot.
 i32 MakeFlames(i32 x0, i32 y, i32 first_slot);
+
+// Walkers turn at least this far inside the level's left and right edges.
+constexpr i32 WALKER_EDGE_MARGIN = 16;
+// A walker's turning point moved inside the level where its range reaches out.
+i32 WalkerTurnPoint(i32 x);
 
 // Shows the sequence `entries` entries further on, as if that time had passed.
 void SkipSequenceEntries(Sprite* s, i32 entries);

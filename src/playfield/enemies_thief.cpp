@@ -62,12 +62,12 @@ i32 ThiefWatch(Sprite* s) {
 i32 ThiefWalk(Sprite* s) {
     const i32 x = static_cast<i32>(s->fXPos);
     if (Runs(s, SEQ_THIEF_WALK_LEFT)) {
-        if (x < s->lXAnchor - s->lXRange) {
+        if (x < WalkerTurnPoint(s->lXAnchor - s->lXRange)) {
             s->fXAccn = -s->fXAccn;
             SetAnimation(s, SEQ_THIEF_WALK_RIGHT);
         }
     } else if (Runs(s, SEQ_THIEF_WALK_RIGHT)) {
-        if (x > s->lXAnchor + s->lXRange) {
+        if (x > WalkerTurnPoint(s->lXAnchor + s->lXRange)) {
             s->fXAccn = -s->fXAccn;
             SetAnimation(s, SEQ_THIEF_WALK_LEFT);
         }
@@ -187,7 +187,7 @@ void CrushThief(Sprite* weight) {
     weight->Param = DYING;
     PopAndScore(thief);
     thief->is_protected = 1;
-    EnemiesLeft -= 1;
+    UncountEnemy(thief);
     PlayTableSound(weight, weight->TouchSound);
 }
 

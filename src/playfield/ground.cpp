@@ -77,6 +77,34 @@ i32 TestWalls(Sprite* s) {
     return 0;
 }
 
+namespace {
+
+void LandOn(Sprite* s, u16 v) {
+    StopVertical(s);
+    s->fYPos = static_cast<f32>(v & LINE_POSITION_MASK);
+    if (s->StateFlag != STATE_PREPARING_JUMP) s->StateFlag = STATE_STANDING;
+    s->CollFlag = CONTACT_FLOOR;
+    if (IsHero(s)) {
+        surface_low = (v & LINE_LOW) ? 1 : 0;
+        surface_heavy = (v & LINE_HEAVY) ? 1 : 0;
+    }
+}
+
+// The nearest floor a little above the feet of a hero walking on, or 0:
+// he steps up a kerb instead of needing a jump for it. -1: none.
+i32 StepUp(const Sprite* s, LineList list) {
+    i32 best = -1;
+    for (i32 i = 0; i < list.count; i++) {
+        const u16 v = list.values[i];
+        if (v == LINE_REMOVED) continue;
+        const f32 y = static_cast<f32>(v & LINE_POSITION_MASK);
+        if (y < s->fYPos && y >= s->fYPos - HERO_STEP_UP && (best < 0 || y > static_cast<f32>(best & LINE_POSITION_MASK))) best = v;
+    }
+    return best;
+}
+
+}  // namespace
+
 void TestFloor(Sprite* s) {
     const i32 x = static_cast<i32>(s->fXPos);
     if (s->Yvel < 0 || !InMap(x, MapWidth()) || static_cast<i32>(s->fYPos) > MapHeight()) return;
@@ -86,14 +114,13 @@ void TestFloor(Sprite* s) {
         if (v == LINE_REMOVED) continue;
         const f32 y = static_cast<f32>(v & LINE_POSITION_MASK);
         if (s->fLastY <= y && y <= s->fYPos) {
-            StopVertical(s);
-            s->fYPos = y;
-            if (s->StateFlag != STATE_PREPARING_JUMP) s->StateFlag = STATE_STANDING;
-            s->CollFlag = CONTACT_FLOOR;
-            if (IsHero(s)) {
-                surface_low = (v & LINE_LOW) ? 1 : 0;
-                surface_heavy = (v & LINE_HEAVY) ? 1 : 0;
-            }
+            LandOn(s, v);
+            return;
+        }
+    }
+    if (s->StateFlag == STATE_STANDING && IsHero(s)) {
+        if (const i32 step = StepUp(s, list); step >= 0) {
+            LandOn(s, static_cast<u16>(step));
             return;
         }
     }

@@ -111,12 +111,13 @@ void HeroJumpRoutine(Sprite* hero) {
     }
     if (jump_ticks < WINDUP_TICKS) {
         Play(hero, left ? WINDUP_LEFT_SEQ : WINDUP_RIGHT_SEQ);
-    } else if (jump_ticks < LAUNCH_TICKS) {
-        // Only a hero still on the ground launches: one stopped by a
+    } else if (hero->StateFlag == STATE_PREPARING_JUMP) {
+        // Once the wind-up is over the hero takes off, however long the
+        // frame was: a frame longer than the launch window must not skip
+        // it. Only a hero still on the ground launches: one stopped by a
         // ceiling early in the jump falls instead of taking off again.
-        const i16* launch = left ? LAUNCH_LEFT_SEQ : LAUNCH_RIGHT_SEQ;
-        if (hero->AnimBase != launch && hero->StateFlag == STATE_PREPARING_JUMP) Launch(hero, launch);
-    } else {
+        Launch(hero, left ? LAUNCH_LEFT_SEQ : LAUNCH_RIGHT_SEQ);
+    } else if (jump_ticks >= LAUNCH_TICKS) {
         Play(hero, left ? RISING_LEFT_SEQ : RISING_RIGHT_SEQ);
     }
 }
@@ -131,7 +132,8 @@ void DyingRoutine(Sprite* hero) {
         death_count++;
         dying_phrase_done = 0;
         SayPhrase(hero, even ? "Subhan" : "Takbir");
-        const bool has_slot = level_title_slot >= 0 && level_title_slot < MAX_SPRITES;
+        // Slot 0 is a lift, never the title: 0 means the level has none.
+        const bool has_slot = level_title_slot > 0 && level_title_slot < MAX_SPRITES;
         if (Sprite* picture = has_slot ? sprite[level_title_slot] : nullptr) {
             InitStaticSprite(picture, PHRASE_PICTURE_X, PHRASE_PICTURE_Y, 0, 0, even ? SUBHAN_FRAME : TAKBIR_FRAME,
                              nullptr, SF_SCREEN, PHRASE_PICTURE_PLANE, 0);

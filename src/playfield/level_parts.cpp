@@ -79,7 +79,7 @@ void PlaceWatcher(f32 x, f32 y, i32 plane) {
     s->on_shot = WatcherShot;
     s->HitPoints = 5000;
     s->causes_trouble = 5000;
-    EnemiesLeft += 1;
+    CountEnemy(s);
 }
 
 Sprite* PlaceSwooper(const SwooperSpec& def) {
@@ -92,7 +92,7 @@ Sprite* PlaceSwooper(const SwooperSpec& def) {
     s->causes_trouble = def.causes_trouble;
     s->HitPoints = def.hit_points;
     s->on_touch = def.on_touch;
-    EnemiesLeft += 1;
+    CountEnemy(s);
     return s;
 }
 

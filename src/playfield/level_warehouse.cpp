@@ -27,7 +27,7 @@ void PlaceGuards() {
     patroller->causes_trouble = 960;
     patroller->HitPoints = 6000;
     patroller->on_touch = HurtUnlessStoodOn;
-    EnemiesLeft += 1;
+    CountEnemy(patroller);
 
     PlaceWatcher(448, 296, -1);
 
@@ -85,8 +85,9 @@ i32 SetUpWarehouse() {
     PlaceBalloonsAndGoods();
 
     i32 slot = 45;
-    slot = MakePillar(696, 206, 373, slot);
-    slot = MakePillar(536, 0, 373, slot);
+    // Iron posts standing on the main floor, the first clear of the bucket.
+    slot = MakePillar(720, 206, 380, slot);
+    slot = MakePillar(536, 0, 380, slot);
     slot = MakeFlames(584, 291, slot);
     PlaceBanner(slot++, LEVEL_WAREHOUSE);
     slot = MakeStonePools(slot);

@@ -26,6 +26,7 @@ constexpr u32 SF_FROZEN = 0x8;          // the animation does not advance
 constexpr u32 SF_PLACED = 0x10;         // set by InitSprite; nothing reads it
 constexpr u32 SF_INVENTORY = 0x20;      // sits in the inventory row
 constexpr u32 SF_STOLEN = 0x40;         // taken by the thief
+constexpr u32 SF_COUNTED = 0x80;        // an enemy EnemiesLeft counts until it dies
 constexpr u32 SF_JITTER = 0x100000;     // entry durations get a random offset
 constexpr u32 SF_JITTER_BOUNDED = 0x200000;  // TimeDrift, not chance, picks the offset's sign
 constexpr u32 SF_OUTLINE = 0x800000;    // drawn with a coloured rim first

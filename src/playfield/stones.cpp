@@ -1,5 +1,6 @@
 #include "playfield/stones.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "play/lives.h"
@@ -93,6 +94,21 @@ bool DropPianoOn(const Sprite* target) {
     return true;
 }
 
+// The stone's box stretched back over the way it came since the last
+// frame: at a low frame rate one step is longer than the stone, and a
+// target's centre between two drawn boxes must still be hit.
+ScreenRect SweptBox(const Sprite* stone) {
+    ScreenRect box = stone->ScreenBox;
+    const f32 dx = stone->last_x_movement;
+    const f32 dy = stone->last_y_movemnt;
+    const auto back = [](f32 d) { return static_cast<i16>(std::ceil(std::fabs(d))); };
+    if (dx > 0) box.x1 = static_cast<i16>(box.x1 - back(dx));
+    if (dx < 0) box.x2 = static_cast<i16>(box.x2 + back(dx));
+    if (dy > 0) box.y1 = static_cast<i16>(box.y1 - back(dy));
+    if (dy < 0) box.y2 = static_cast<i16>(box.y2 + back(dy));
+    return box;
+}
+
 void Finish(Sprite* s, const i16* sequence) {
     SetAnimation(s, sequence);
     s->routine = nullptr;
@@ -146,6 +162,8 @@ void ThrowStone() {
     stone->fYPos = hero->fYPos - HAND_Y;
     stone->fLastX = stone->fXPos;
     stone->fLastY = stone->fYPos;
+    stone->last_x_movement = 0;  // nothing swept before its first drawing
+    stone->last_y_movemnt = 0;
     stone->lXAnchor = static_cast<i32>(stone->fXPos);
     stone->lYAnchor = static_cast<i32>(stone->fYPos);
     stone->lXRange = FLIGHT_RANGE_X;
@@ -194,7 +212,7 @@ void StoneFlight(Sprite* stone) {
         return;
     }
     Sprite* target = SlotSprite(stone->Target);
-    if (!target || target->is_active == 0 || !CentreInside(stone->ScreenBox, target->ScreenBox)) return;
+    if (!target || target->is_active == 0 || !CentreInside(SweptBox(stone), target->ScreenBox)) return;
 
     stone->Target = -1;
     StopMotion(stone);
@@ -204,7 +222,7 @@ void StoneFlight(Sprite* stone) {
     if (target->HitPoints < 1) {
         EnemyDies(target);
         target->Param = DYING;
-        EnemiesLeft--;
+        UncountEnemy(target);
         AwardPoints(target, target->Points);
     } else if (target->on_shot) {
         target->on_shot(target, stone);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "level_fixture.h"
 #include "playfield/object_sequences.h"
@@ -239,11 +240,14 @@ TEST_F(LevelTest, TheWrapFlierStaysInTheLevel) {
     f32 lowest = static_cast<f32>(flier->lYAnchor);
     f32 highest = lowest;
     bool wrapped = false;
+    f32 biggest_jump = 0;
     u32 t = T0;
     for (int step = 0; step < 3000; step++) {  // 30 s of game time
         const f32 x = flier->fXPos;
+        const f32 y = flier->fYPos;
         StepAt(flier, t += 10);
         wrapped = wrapped || flier->fXPos < x;
+        biggest_jump = std::max(biggest_jump, std::fabs(flier->fYPos - y));
         if (step < 10) continue;  // it starts 30 px below its anchor
         lowest = std::max(lowest, flier->fYPos);
         highest = std::min(highest, flier->fYPos);
@@ -254,6 +258,7 @@ TEST_F(LevelTest, TheWrapFlierStaysInTheLevel) {
     EXPECT_LE(lowest, 40.0f + 20 + 8);
     EXPECT_GE(highest, 40.0f - 20 - 8);
     EXPECT_GT(lowest - highest, 20.0f);  // it does bob
+    EXPECT_LE(biggest_jump, 1.0f) << "its height changes smoothly, a pixel a tick at most";
 }
 
 TEST_F(LevelTest, AFallingPianoCrushesTheThiefOnce) {
@@ -290,5 +295,43 @@ TEST(Proximity, FallsFromTheHerosColumnToTheEdgeOfHearing) {
     for (const Case& c : cases) {
         s->fXPos = c.x;
         EXPECT_EQ(ProximityVolume(s, c.range), c.volume) << c.x;
+    }
+}
+
+// Walkers whose range reaches past an edge of the level turn inside it:
+// the warehouse's patroller (whose walk reached x -78), and pacers and a
+// thief anchored near either edge.
+TEST_F(LevelTest, WalkersStayInsideTheLevel) {
+    struct Case {
+        const char* who;
+        i32 level;
+        i32 slot;
+        i32 anchor;  // 0: the level's own
+    };
+    const Case cases[] = {
+        {"warehouse patroller", LEVEL_WAREHOUSE, 3, 0},
+        {"pacer at the left edge", LEVEL_SOUK, 40, 30},
+        {"pacer at the right edge", LEVEL_SOUK, 40, 1100},
+        {"thief at the left edge", LEVEL_SOUK, PROBE_SLOT, 40},
+    };
+    for (const Case& c : cases) {
+        Start(c.level);
+        world_width = c.level == LEVEL_WAREHOUSE ? 800 : 1120;
+        Sprite* s = sprite[c.slot];
+        if (c.slot == 40) MakePacer(s, static_cast<f32>(c.anchor), 300, 82);
+        if (c.anchor) {
+            s->lXAnchor = c.anchor;
+            s->fXPos = static_cast<f32>(c.anchor);
+        }
+        f32 lowest = s->fXPos, highest = s->fXPos;
+        u32 t = T0;
+        for (int step = 0; step < 20000; step++) {  // over three minutes
+            StepAt(s, t += 10);
+            lowest = std::min(lowest, s->fXPos);
+            highest = std::max(highest, s->fXPos);
+        }
+        EXPECT_GE(lowest, 0.0f) << c.who;
+        EXPECT_LT(highest, static_cast<f32>(world_width)) << c.who;
+        EXPECT_GT(highest - lowest, 20.0f) << c.who << " does walk";
     }
 }

@@ -233,3 +233,76 @@ TEST_F(Ground, FloorsReachTheLastColumnOfAnOddWidthLevel) {
         EXPECT_EQ(s->fYPos, x < 641 ? 150 : 152) << x;
     }
 }
+
+// Frames of 20 ms, 200 ms and of 340 and 360 ms, longer than the launch
+// window of 24 ticks: the hero winds up and takes off all the same, and
+// lands again.
+class JumpFrames : public HeroLevel, public ::testing::WithParamInterface<f32> {};
+
+TEST_P(JumpFrames, TheHeroTakesOffWhateverTheFrameLength) {
+    PlaceHero(100, GROUND);
+    speed_scale = 2 * GetParam();  // a fixed step of this many ticks a frame
+    Frames(1);
+    Hold(SCAN_SPACE);
+    Frames(1);
+    Hold(SCAN_SPACE, false);
+    f32 top = GROUND;
+    for (int i = 0; i < 200 && !(top < GROUND && hero->StateFlag == STATE_STANDING); i++) {
+        Frames(1);
+        top = std::min(top, hero->fYPos);
+    }
+    EXPECT_LT(top, GROUND - 10);
+    EXPECT_EQ(hero->StateFlag, STATE_STANDING);
+    EXPECT_EQ(hero->fYPos, GROUND);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ground, JumpFrames, ::testing::Values(2.0f, 20.0f, 34.0f, 36.0f));
+
+// Walking on, the hero steps up onto a floor up to 10 px above his feet;
+// a higher one needs a jump (here the wall in front of it stops him).
+TEST_F(Ground, TheHeroStepsUpAKerbButNotAStep) {
+    struct Case {
+        i32 rise;
+        bool steps_up;
+    };
+    for (const Case c : {Case{4, true}, Case{10, true}, Case{12, false}}) {
+        TestMap room(640, 240);
+        room.Floor(0, 120, GROUND);
+        room.Floor(122, 639, GROUND - c.rise);
+        if (!c.steps_up) room.Wall(122, GROUND - c.rise + 1, GROUND - 1);
+        map = room;
+        PlaceHero(100, GROUND);
+        Hold(SCAN_RIGHT);
+        Frames(60);
+        Hold(SCAN_RIGHT, false);
+        Frames(20);
+        if (c.steps_up) {
+            EXPECT_GT(hero->fXPos, 130) << c.rise;
+            EXPECT_EQ(hero->fYPos, GROUND - c.rise) << c.rise;
+        } else {
+            EXPECT_LT(hero->fXPos, 122) << c.rise;
+            EXPECT_EQ(hero->fYPos, GROUND) << c.rise;
+        }
+        EXPECT_EQ(hero->StateFlag, STATE_STANDING) << c.rise;
+    }
+}
+
+// Slot 0 is the first lift: a level without a title slot (0) must not
+// have the dying phrase's picture written over it.
+TEST_F(Ground, TheDyingPhraseLeavesSlotZeroAlone) {
+    PlaceHero(100, GROUND);
+    Sprite* lift = sprite[0];
+    InitSprite(lift, 300, 180, 0.5f, 0.5f, LIFT_SEQ, LiftRoutine, 0, 1, 0);
+    level_title_slot = 0;
+    lives = 3;
+    hero->routine = DyingRoutine;
+    hero->CollMode = 0;
+    hero->fYPos = 19;
+    Frames(1);
+    EXPECT_TRUE(DyingPhraseRunning());
+    EXPECT_EQ(lift->routine, LiftRoutine);
+    EXPECT_EQ(lift->Flags & SF_SCREEN, 0u);
+    EXPECT_NE(lift->AnimFrame, 199);
+    EXPECT_NE(lift->AnimFrame, 170);
+    Frames(260);  // let the phrase end, so the next test starts clean
+}

@@ -23,6 +23,7 @@ protected:
     Sprite* Enemy(i32 slot, f32 x, f32 y, i32 hit_points = 5000) {
         Sprite* e = sprite[slot];
         InitStaticSprite(e, x, y, 0, 0, 57, nullptr, 0, -1, 4000);
+        CountEnemy(e);
         e->causes_trouble = 500;
         e->HitPoints = hit_points;
         e->ScreenBox = Box(x, y);
@@ -149,8 +150,8 @@ TEST_F(Stones, AStoneHitsOnlyItsTarget) {
 }
 
 TEST_F(Stones, AKilledEnemyDiesOnceAndCounts) {
-    EnemiesLeft = 2;
     Sprite* enemy = Enemy(20, hero->fXPos + 60, hero->fYPos, 1000);
+    EnemiesLeft = 2;
     Sprite* stone = ThrowAfter(200);
     Fly(stone, 30);
     EXPECT_EQ(enemy->AnimBase, DEATH_SEQ);
@@ -201,4 +202,47 @@ TEST_F(Stones, AStoneAtAnEnemyUnderThePianoDropsThePianoInstead) {
     EXPECT_EQ(piano->routine, WeightRoutine);
     EXPECT_EQ(piano->max_down_vel, 64);
     for (i32 slot = FIRST_STONE; slot < FIRST_STONE + 8; slot++) EXPECT_EQ(sprite[slot]->is_active, 0);
+}
+
+// At 20, 30 and 50 ms a frame a stone moves 8, 12 and 20 px between two
+// drawings, more than its own width: wherever the target stands, the way
+// the stone swept still finds its centre.
+class FrameRate : public Stones, public ::testing::WithParamInterface<f32> {};
+
+TEST_P(FrameRate, AStoneHitsItsTargetWhateverTheFrameLength) {
+    speed_factor = GetParam();
+    for (f32 ahead = 40; ahead < 64; ahead += 1) {
+        Sprite* target = Enemy(20, hero->fXPos + ahead, hero->fYPos);
+        Sprite* stone = ThrowAfter(200);
+        ASSERT_NE(stone, nullptr);
+        Fly(stone, 40);
+        EXPECT_EQ(target->HitPoints, 4000) << "target " << ahead << " px ahead";
+        EXPECT_EQ(stone->AnimBase, QUICK_POP_SEQ) << "target " << ahead << " px ahead";
+        stone->is_active = 0;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stones, FrameRate, ::testing::Values(2.0f, 3.0f, 5.0f));
+
+// Only enemies the level counted come off the count when they die, and
+// each only once, however it dies.
+TEST_F(Stones, OnlyCountedEnemiesComeOffTheCount) {
+    struct Case {
+        bool counted;
+        i32 left_after;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        EnemiesLeft = 0;
+        Sprite* enemy = Enemy(20, hero->fXPos + 60, hero->fYPos, 1000);  // counted
+        CountEnemy(enemy);  // counted once only
+        ASSERT_EQ(EnemiesLeft, 1);
+        if (!c.counted) enemy->Flags &= ~SF_COUNTED;
+        Sprite* stone = ThrowAfter(200);
+        Fly(stone, 30);
+        EXPECT_EQ(enemy->Param, 9999);
+        EXPECT_EQ(EnemiesLeft, c.left_after) << (c.counted ? "counted" : "uncounted");
+        UncountEnemy(enemy);  // a second death takes nothing more
+        EXPECT_EQ(EnemiesLeft, c.left_after);
+        stone->is_active = 0;
+    }
 }
