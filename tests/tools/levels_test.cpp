@@ -207,8 +207,9 @@ TEST(LineCheck, FindsObjectsWithoutTheLinesTheyNeed) {
         {"breakable 300 120\n", "holds no ceiling line"},
         {"crumble 300 120\n", "holds no plain floor line"},
         {"lift L 120 150 40\n", "lift 'L' meets a line in its shaft"},
-        {"floor A 200 250 180\nfloor B 252 300 170\n",
-         "the floor at y 180 ends at x 250 under the floor at y 170: the hero walks on beneath it"},
+        {"floor A 200 250 180\nfloor B 252 300 168\n",
+         "the floor at y 180 ends at x 250 under the floor at y 168: the hero walks on beneath it"},
+        {"bucket 130 150\nfront post 120 100 136 150\n", "bucket at (130, 150) is hidden behind 'post'"},
     };
     for (const Case& c : cases) {
         std::string problems = Joined(Problems(Parse(std::string(kRoom) + c.extra)));
@@ -234,6 +235,25 @@ floor P 200 260 230
     // A wall that starts lower down leaves a gap under the higher floor.
     EXPECT_NE(Joined(Problems(Parse(pit + "wall W 200 185 229 hidden\n"))).find(trap), std::string::npos);
     EXPECT_EQ(Joined(Problems(Parse(pit + "wall W 200 181 229 hidden\n"))).find(trap), std::string::npos);
+}
+
+// A kerb up to 10 px high is stepped up without a jump: it needs no wall,
+// and what lies beyond it is in reach from a low floor, where the hero
+// cannot jump at all.
+TEST(ReachCheck, AKerbIsSteppedUpWithoutAJump) {
+    const std::string kerb = R"(
+level 0
+theme warehouse
+size 400 240
+backdrop test.lbm
+collision testc.lbm
+start 60 220
+floor G 0 199 220 low ground
+coin 300 210
+)";
+    EXPECT_EQ(Joined(Problems(Parse(kerb + "floor K 200 399 210 ground\n"))), "");
+    const std::string too_high = Joined(Problems(Parse(kerb + "floor K 200 399 208 ground\nwall W 200 209 219 hidden\n")));
+    EXPECT_NE(too_high.find("coin at (300, 210) is out of reach"), std::string::npos) << too_high;
 }
 
 TEST(Levels, EveryLevelCanBeFinished) {

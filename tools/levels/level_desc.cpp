@@ -229,6 +229,13 @@ private:
             out_->objects.push_back({ObjectKind::Walker, std::string(words_[1]), v[0], v[1], v[2], v[2]});
             return true;
         }
+        if (op == "front") {
+            if (words_.size() < 2) return Fail("usage: front NAME X1 Y1 X2 Y2");
+            if (!Ints(2, 4, v) || !NoMoreThan(6)) return false;
+            if (!Span(v[0], v[2], "front") || !Span(v[1], v[3], "front")) return false;
+            out_->objects.push_back({ObjectKind::Front, std::string(words_[1]), v[0], v[2], v[1], v[3]});
+            return true;
+        }
         if (op == "flier") {
             if (words_.size() < 2) return Fail("usage: flier NAME X1 X2 Y1 Y2 [stomp]");
             if (!Ints(2, 4, v)) return false;
@@ -292,6 +299,7 @@ const char* ObjectKindName(ObjectKind kind) {
         case ObjectKind::Walker: return "walker";
         case ObjectKind::Flier: return "flier";
         case ObjectKind::Mark: return "mark";
+        case ObjectKind::Front: return "front scenery";
     }
     return "object";
 }
@@ -305,6 +313,7 @@ Area ObjectBox(const Object& o) {
         case ObjectKind::Walker: return {o.x1 - 8, o.y1 - 24, o.x2 + 8, o.y1};
         case ObjectKind::Flier: return {o.x1 - 8, o.y1 - 24, o.x2 + 8, o.y2};
         case ObjectKind::Mark: return {o.x1 - 6, o.y1 - 12, o.x1 + 6, o.y1};
+        case ObjectKind::Front: return {o.x1, o.y1, o.x2, o.y2};
         default: return {o.x1 - 8, o.y1 - 16, o.x1 + 8, o.y1};
     }
 }

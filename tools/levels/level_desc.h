@@ -58,6 +58,7 @@ enum class ObjectKind {
     Walker,     // counted enemy walking x1..x2 at y: needs a floor and a shot
     Flier,      // counted enemy flying over x1..x2 by y1..y2: needs a shot or a stomp
     Mark,       // anything else: only marked in the previews
+    Front,      // scenery drawn in front of the hero over x1..x2 by y1..y2: no pickup behind it
 };
 
 struct Object {

@@ -79,7 +79,8 @@ std::string Label(const Object& o) {
         case ObjectKind::Coin: return "";
         case ObjectKind::Walker:
         case ObjectKind::Flier:
-        case ObjectKind::Mark: return o.name;
+        case ObjectKind::Mark:
+        case ObjectKind::Front: return o.name;
         default: return ObjectKindName(o.kind);
     }
 }

@@ -21,6 +21,7 @@ constexpr int kHeadHeight = 28;
 constexpr int kBumpDrop = 34;
 constexpr int kHeroHalfWidth = 10;
 constexpr int kHeroHeight = 30;
+constexpr int kStepUp = 10;  // a walking hero steps up a floor this close above his feet
 constexpr int kLiftWidth = 48;
 // Stones: the enemy's feet within 100 px above to 12 px below the hero's,
 // less than 200 px ahead; steeper than 45 degrees they fly level at feet - 14.
@@ -240,12 +241,19 @@ private:
             if (nx < 16 - 1 || nx > w_ - 20 + 1 || next < 0 || next >= w_ / 2) continue;
             if (WallBetween(static_cast<float>(x), static_cast<float>(nx), static_cast<float>(y))) continue;
             bool goes_on = false;
+            int step = -1;
             for (u16 v : lists_.floors[next]) {
-                if ((v & kValueMask) == y) {
+                const int wy = v & kValueMask;
+                if (wy == y) {
                     QueueFloor(next, v);
                     goes_on = true;
                     break;
                 }
+                if (wy < y && wy >= y - kStepUp && (step < 0 || wy > (step & kValueMask))) step = v;
+            }
+            if (!goes_on && step >= 0) {
+                QueueFloor(next, static_cast<u16>(step));
+                goes_on = true;
             }
             if (!goes_on) {
                 for (const Steering& steer : kFallSteerings)
@@ -403,6 +411,16 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
                 if (!ceiling) complain(Where(o) + " holds no ceiling line to remove");
                 break;
             }
+            case ObjectKind::Front: {
+                // A pickup behind scenery drawn in front of the hero cannot be seen.
+                for (const Object& p : desc.objects) {
+                    if (!IsPickupNeeded(p.kind)) continue;
+                    const Area pb = ObjectBox(p);
+                    if (pb.x1 < box.x2 && box.x1 < pb.x2 && pb.y1 < box.y2 && box.y1 < pb.y2)
+                        complain(Where(p) + " is hidden behind '" + o.name + "', drawn in front of it");
+                }
+                break;
+            }
             case ObjectKind::Crumble: {
                 bool plain = false;
                 for (int x = box.x1 & ~1; x <= box.x2; x += 2) plain = plain || HasFloorWithin(lists, x, box.y1, box.y2, true);
@@ -431,7 +449,8 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
                     below = below || wy > y;
                     if (wy < y && wy > y - 2 * kHeroHeight) above = std::max(above, wy);
                 }
-                const bool trapped = above > y - kHeroHeight || (above >= 0 && !below);
+                // A kerb he steps up on traps nobody.
+                const bool trapped = above < y - kStepUp && (above > y - kHeroHeight || (above >= 0 && !below));
                 if (goes_on || !trapped || WallCloses(lists, std::min(k, next) * 2, std::max(k, next) * 2, above, y))
                     continue;
                 complain("the floor at y " + std::to_string(y) + " ends at x " + std::to_string(k * 2) +
