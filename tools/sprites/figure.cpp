@@ -105,7 +105,9 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
     const float r = b.head_r;
     const float tilt = p.lean + p.head;
     const Point up = b.Up(tilt);
-    const Point fwd = {static_cast<float>(b.f) * std::cos(Rad(tilt)), std::sin(Rad(tilt))};
+    Point fwd = {static_cast<float>(b.f) * std::cos(Rad(tilt)), std::sin(Rad(tilt))};
+    // Looking back over the shoulder: the face is drawn the other way round.
+    if (p.face == Face::Turned) fwd = {-fwd.x, -fwd.y};
     ShadedCapsule(c, j.neck, Add(j.neck, up, 1.5f), 1.6f, pal::kSkin, look.skin - 0.3f, look.skin);
     ShadeEllipse(c, j.head.x, j.head.y, r, r, pal::kSkin, look.skin - 0.35f, look.skin + 0.35f);
     const int x0 = static_cast<int>(j.head.x - r - 3), x1 = static_cast<int>(j.head.x + r + 3);
@@ -124,7 +126,13 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
                 c.Set(x, y, DitherShade(look.beard_colour, 0.2f + 0.7f * light, x, y));
             switch (look.hat) {
                 case Headwear::Kufi:
-                    if (d <= r + 0.6f && along_up > r * 0.3f) c.Set(x, y, DitherShade(look.hat_colour, 0.3f + 0.7f * light, x, y));
+                    // A round cap down to the brow; its band sits level
+                    // along the bottom edge.
+                    if (d <= r + 0.6f && along_up > r * 0.3f) {
+                        const bool band = look.hat_band.count > 0 && along_up < r * 0.62f;
+                        c.Set(x, y, band ? DitherShade(look.hat_band, 0.35f + 0.5f * light, x, y)
+                                         : DitherShade(look.hat_colour, 0.45f + 0.55f * light, x, y));
+                    }
                     break;
                 case Headwear::Turban:
                     if (d <= r + 1.0f && along_up > r * 0.32f - (along_fwd < 0 ? r * 0.3f : 0)) {
@@ -152,10 +160,18 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
     }
     switch (p.face) {
         case Face::Side:
-            put(r * 0.5f, -0.1f, look.mask ? pal::kTextWhite : eye);
-            put(r * 0.5f, r * 0.15f, look.mask ? pal::kTextWhite : eye);
-            put(r + 0.3f, r * 0.35f, pal::kSkin.At(3));
-            put(r * 0.55f, r * 0.55f, pal::kSkin.At(1));
+        case Face::Turned:
+            if (look.mask) {
+                put(r * 0.5f, -0.1f, pal::kTextWhite);
+                put(r * 0.5f, r * 0.15f, pal::kTextWhite);
+            } else {
+                // A profile: the eye white behind a dark pupil, the nose
+                // standing out past the cheek, a dark mouth under it.
+                put(r * 0.62f, r * 0.05f, eye);
+                put(r * 0.25f, r * 0.05f, pal::kTextWhite);
+                put(r + 0.4f, r * 0.3f, pal::kSkin.At(4));
+                put(r * 0.62f, r * 0.62f, pal::kRed.At(0));
+            }
             break;
         case Face::Front:
             put(r * 0.95f, 0, eye);
@@ -180,6 +196,7 @@ Canvas DrawFigure(const Pose& pose, const Look& look, int facing, Anchor anchor,
     const float h = look.height;
     const Body b{facing, 5.2f * h, 5.4f * h, 8.0f * h, 4.9f, 4.3f * h, 4.2f * h, 1.9f, 1.4f, 3.3f * look.girth};
     const Joints j = Place(pose, b);
+    const float old_band = SetDitherBand(look.flat ? 0.2f : 1.0f);
     Canvas c(kSize, kSize);
     const float far_lo = 0.0f, far_hi = 0.45f, near_lo = 0.3f, near_hi = 1.0f;
     DrawArm(c, j, b, look, 0, far_lo, far_hi, pose);
@@ -193,6 +210,7 @@ Canvas DrawFigure(const Pose& pose, const Look& look, int facing, Anchor anchor,
     OutlinePass(arm, pal::kInk.At(1));
     Blit(c, arm, 0, 0);
     OutlinePass(c, pal::kInk.At(0));
+    SetDitherBand(old_band);
 
     if (look.ghost) {
         // The floating hero: everything pale, the outline soft blue.

@@ -6,7 +6,9 @@
 
 #include "sprites/raster.h"
 
-enum class Face { Side, Front, Back, Closed };
+// Side: a profile the way the figure faces; Turned: a profile looking back
+// over the shoulder; Front: both eyes; Closed: eyes shut.
+enum class Face { Side, Front, Back, Closed, Turned };
 enum class Headwear { None, Kufi, Turban, Hood };
 
 // Angles in degrees. Limbs: 0 points straight down, +90 forwards
@@ -28,6 +30,7 @@ struct Look {
     float skin = 0.6f;             // position along the skin ramp
     Headwear hat = Headwear::Kufi;
     pal::Ramp hat_colour = pal::kGreen;
+    pal::Ramp hat_band{0, 0};      // a kufi's embroidered band; none when empty
     pal::Ramp hair = pal::kBrown;
     bool beard = false;
     pal::Ramp beard_colour = pal::kInk;
@@ -37,6 +40,7 @@ struct Look {
     float height = 1.0f;
     float girth = 1.0f;
     bool ghost = false;  // pale and light, for the floating hero
+    bool flat = false;   // flat shading with little dither: reads better small
 };
 
 enum class Anchor { Hips, Toes };

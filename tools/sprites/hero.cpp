@@ -17,9 +17,11 @@ Look HeroLook() {
     l.shoes = pal::kBrown;
     l.skin = 0.62f;
     l.hat = Headwear::Kufi;
-    l.hat_colour = pal::kGreen;
+    l.hat_colour = pal::kCream;  // a white cap with a green band: never green hair
+    l.hat_band = pal::kGreen;
     l.hair = pal::kBrown;
     l.belt = pal::kGold.At(3);
+    l.flat = true;
     return l;
 }
 
@@ -57,7 +59,8 @@ Look WorshipperLook2() {
     return l;
 }
 
-// Worshipper 3: a young man in an orange tunic with a purple cap.
+// Worshipper 3: a young man in an orange tunic with a red-banded cap (no
+// purple, which is the thief's).
 Look WorshipperLook3() {
     Look l;
     l.top = pal::kOrange;
@@ -65,7 +68,8 @@ Look WorshipperLook3() {
     l.shoes = pal::kInk;
     l.skin = 0.85f;
     l.hat = Headwear::Kufi;
-    l.hat_colour = pal::kPurple;
+    l.hat_colour = pal::kCream;
+    l.hat_band = pal::kRed;
     l.hair = pal::kInk;
     l.belt = pal::kCream.At(3);
     l.height = 0.94f;
@@ -151,7 +155,7 @@ const SalatFrame kSalat[] = {
     {22, {10, 2, 10, -2, 12, 0, 6, 8, 10, 12}, "stand-up: nearly up"},
 };
 
-constexpr Pose kSalaamRight = {0, 4, 84, -92, 80, -92, 5, 75, 10, 80, Face::Back};
+constexpr Pose kSalaamRight = {0, 4, 84, -92, 80, -92, 5, 75, 10, 80, Face::Turned};
 constexpr Pose kSalaamLeft = {0, 4, 84, -92, 80, -92, 5, 75, 10, 80, Face::Front};
 constexpr Pose kSupplication = {0, 10, 84, -92, 80, -92, 20, 140, 26, 146, Face::Closed, true};
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sprites/frames.h"
 #include "sprites/glyphs.h"
@@ -133,17 +134,20 @@ Canvas Gauge(int hearts) {
     return c;
 }
 
-Canvas Skull() {
+// One enemy still about: a cross little purple face, frowning, not a
+// skull, for young children.
+Canvas EnemyFace() {
     Canvas c(11, 11);
-    ShadeEllipse(c, 5.5f, 4.5f, 4.5f, 4.2f, pal::kCream, 0.4f, 1.0f);
-    ShadeRect(c, 3, 7, 5, 3, pal::kCream, 0.8f, 0.5f);
-    FillEllipse(c, 3.7f, 5, 1.3f, 1.5f, Ink());
-    FillEllipse(c, 7.3f, 5, 1.3f, 1.5f, Ink());
-    c.Set(5, 7, pal::kGrey.At(0));
-    c.Set(4, 9, pal::kGrey.At(1));
-    c.Set(6, 9, pal::kGrey.At(1));
+    ShadeEllipse(c, 5.5f, 5.5f, 4.5f, 4.3f, pal::kPurple, 0.3f, 1.0f);
+    for (int x : {3, 6}) {
+        FillRect(c, x, 4, 2, 2, pal::kTextWhite);
+        c.Set(x + (x == 3 ? 1 : 0), 5, Ink());
+    }
+    c.Set(3, 3, Ink()), c.Set(4, 3, Ink());  // brows, cross
+    c.Set(6, 3, Ink()), c.Set(7, 3, Ink());
+    c.Set(4, 8, Ink()), c.Set(5, 7, Ink()), c.Set(6, 8, Ink());  // the frown
     Canvas out(11, 11);
-    Blit(out, Crop(c, 1, 0, 9, 10), 1, 0);
+    Blit(out, Crop(c, 1, 0, 9, 11), 1, 0);
     OutlinePass(out, Ink());
     return out;
 }
@@ -248,15 +252,117 @@ constexpr char32_t kLetters[30] = {
     U'\u0642', U'\u0643', U'\u0644', U'\u0645', U'\u0646', U'\u0647', U'\u0648', U'\u064A', U'\u0621', U'\u0623',
 };
 
+// Letters whose dots the font merges into one blob at bubble size: drawn
+// as the dotless form with the dots added by hand, each a 2 x 2 mark with a
+// clear gap to the next, so a child can count them.
+struct HandDots {
+    char32_t letter;
+    char32_t dotless;
+    int dots;
+    bool below;
+    float at;  // the middle of the dots, 0 at the left of the letter .. 1 at its right
+};
+constexpr HandDots kHandDots[] = {
+    {U'\u062A', U'\u0628', 2, false, 0.5f},   // ta: the body of ba, its dot taken off
+    {U'\u062B', U'\u0628', 3, false, 0.5f},   // tha
+    {U'\u0634', U'\u0633', 3, false, 0.72f},  // shin, over its teeth
+    {U'\u0642', U'\u066F', 2, false, 0.68f},  // qaf, over its head
+    {U'\u064A', U'\u0649', 2, true, 0.45f},   // ya
+};
+
+const HandDots* DotsFor(char32_t letter) {
+    for (const HandDots& d : kHandDots)
+        if (d.letter == letter) return &d;
+    return nullptr;
+}
+
+// Sin and shin need room for their three teeth.
+bool Toothed(char32_t letter) { return letter == U'\u0633' || letter == U'\u0634'; }
+
+// The largest 8-connected piece of ink alone: a letter without its dots.
+Canvas LargestPiece(const Canvas& ink) {
+    std::vector<int> piece(ink.pixels.size(), -1);
+    std::vector<int> sizes;
+    std::vector<int> stack;
+    for (int start = 0; start < ink.width * ink.height; ++start) {
+        if (!ink.pixels[static_cast<size_t>(start)] || piece[static_cast<size_t>(start)] >= 0) continue;
+        const int id = static_cast<int>(sizes.size());
+        sizes.push_back(0);
+        stack.push_back(start);
+        piece[static_cast<size_t>(start)] = id;
+        while (!stack.empty()) {
+            const int k = stack.back();
+            stack.pop_back();
+            ++sizes.back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = k % ink.width + dx, y = k / ink.width + dy;
+                    if (!ink.Inside(x, y)) continue;
+                    const size_t n = static_cast<size_t>(y * ink.width + x);
+                    if (ink.pixels[n] && piece[n] < 0) {
+                        piece[n] = id;
+                        stack.push_back(static_cast<int>(n));
+                    }
+                }
+        }
+    }
+    const int keep = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    Canvas out(ink.width, ink.height);
+    for (size_t i = 0; i < ink.pixels.size(); ++i)
+        if (piece[i] == keep) out.pixels[i] = ink.pixels[i];
+    Box b;
+    OpaqueBox(out, &b);
+    return Crop(out, b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1);
+}
+
+// The top (or bottom) of the ink over columns x0..x1.
+int InkEdge(const Canvas& ink, int x0, int x1, bool bottom) {
+    int edge = bottom ? -1 : ink.height;
+    for (int x = std::max(x0, 0); x <= std::min(x1, ink.width - 1); ++x)
+        for (int y = 0; y < ink.height; ++y)
+            if (ink.At(x, y)) edge = bottom ? std::max(edge, y) : std::min(edge, y);
+    return edge;
+}
+
+// The dotless letter with its dots: two side by side, or three as one over two.
+Canvas WithDots(const Canvas& dotless, const HandDots& d) {
+    constexpr int kGap = 2;  // clear of the letter
+    const int rows = d.dots == 3 ? 5 : 2;
+    Canvas c(dotless.width + 2, dotless.height + rows + kGap);
+    const int top = d.below ? 0 : rows + kGap;
+    Blit(c, dotless, 1, top);
+    const int cx = 1 + static_cast<int>(d.at * static_cast<float>(dotless.width - 1) + 0.5f);
+    const int edge = top + InkEdge(dotless, cx - 4 - 1, cx + 3 - 1, d.below);
+    const int y0 = d.below ? edge + kGap + 1 : edge - kGap - rows;
+    auto dot = [&](int x, int y) { FillRect(c, x, y, 2, 2, 1); };
+    if (d.dots == 2) {
+        dot(cx - 2, y0);
+        dot(cx + 1, y0);
+    } else {
+        dot(cx - 1, y0);
+        dot(cx - 3, y0 + 3);
+        dot(cx + 1, y0 + 3);
+    }
+    Box b;
+    OpaqueBox(c, &b);
+    return Crop(c, b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1);
+}
+
 // A letter floating in a soap bubble.
 Canvas LetterBubble(char32_t letter) {
     constexpr int kS = 30;
+    const HandDots* dots = DotsFor(letter);
+    const char32_t shape = dots ? dots->dotless : letter;
+    const int widest = Toothed(letter) ? 21 : 17;
+    const int tallest = dots ? (dots->dots == 3 ? 14 : 16) : 19;
     int size = 30;
     Canvas ink;
     for (;; size -= 2) {
-        ink = Ink(RenderText(FontFace::AmiriBold, std::u32string(1, letter), size));
-        if ((ink.width <= 17 && ink.height <= 19) || size <= 10) break;
+        ink = Ink(RenderText(FontFace::AmiriBold, std::u32string(1, shape), size));
+        if (dots) ink = LargestPiece(ink);
+        if ((ink.width <= widest && ink.height <= tallest) || size <= 10) break;
     }
+    if (dots) ink = WithDots(ink, *dots);
     Canvas c(kS, kS);
     OutlineEllipse(c, 15, 15, 14, 14, pal::kBlue.At(3));
     for (int i = 0; i < 9; ++i) {
@@ -361,7 +467,7 @@ void DrawInterfaceFrames(FrameTable& t) {
     const int gauge_frames[12] = {75, 72, 76, 73, 77, 74, 209, 208, 207, 206, 205, 204};
     for (int i = 0; i < 12; ++i)
         at(gauge_frames[i]) = LeftAnchored(Gauge(i + 1), "power gauge, " + std::to_string(i + 1) + " hearts");
-    at(308) = Centred(Skull(), "enemies-left skull");
+    at(308) = Centred(EnemyFace(), "enemies-left face");
 
     at(171) = Centred(Banner(U"THE WAREHOUSE"), "banner THE WAREHOUSE");
     at(172) = Centred(Banner(U"THE SOUK"), "banner THE SOUK");

@@ -1,6 +1,7 @@
 // Pickups, scenery pieces, stones and lifts.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "sprites/frames.h"
 
@@ -20,16 +21,14 @@ Canvas Coin(int f) {
     ShadeEllipse(c, cx + edge * 0.9f * (1 - squeeze), 6, rx, 5.5f, pal::kGold, 0.0f, 0.45f);
     ShadeEllipse(c, cx - edge * 0.4f * (1 - squeeze), 6, std::max(0.6f, rx - 0.8f), 5.0f, pal::kGold, 0.35f, 1.0f);
     if (squeeze > 0.55f) {
-        // An eight-pointed star stamped on the face.
-        OutlineEllipse(c, cx, 6, rx - 1.6f, 3.6f, pal::kGold.At(1));
-        for (int i = 0; i < 2; ++i) {
-            const float a = static_cast<float>(i) * kPi / 4;
-            for (int k = -1; k <= 1; k += 2)
-                for (int m = -1; m <= 1; m += 2)
-                    c.Set(static_cast<int>(cx + (std::cos(a) * static_cast<float>(k) - std::sin(a) * static_cast<float>(m)) * 1.2f * squeeze),
-                          static_cast<int>(6 + std::sin(a) * static_cast<float>(k) + std::cos(a) * static_cast<float>(m) * 1.2f), pal::kGold.At(5));
-        }
-        c.Set(static_cast<int>(cx), 6, pal::kGold.At(2));
+        // A crescent stamped on the face: a disc with a bite out of it,
+        // nothing a child could take for a letter or a currency sign.
+        for (int y = 3; y <= 9; ++y)
+            for (int x = 2; x <= 10; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f - cx) / squeeze, dy = static_cast<float>(y) + 0.5f - 6.5f;
+                const float bx = dx - 1.2f, by = dy + 0.6f;
+                if (dx * dx + dy * dy <= 5.8f && bx * bx + by * by > 3.2f) c.Set(x, y, pal::kGold.At(1));
+            }
     }
     OutlinePass(c, pal::kGold.At(0));
     return Crop(c, 0, 0, 12, 13);
@@ -76,24 +75,46 @@ Canvas Key() {
     return c;
 }
 
+// A riveted cast-iron post: dark and low in contrast, so it stays
+// scenery in a brick warehouse; each 32 px block ends in a flange joint.
 Canvas Pillar() {
-    Canvas c(18, 32);
-    ShadeRect(c, 1, 0, 16, 32, pal::kGrey, 0.7f, 0.6f);
-    // Fluting: light and dark grooves, lit from the left.
-    for (int x = 2; x < 17; x += 4) {
-        Line(c, x, 0, x, 31, pal::kGrey.At(3));
-        Line(c, x + 2, 0, x + 2, 31, pal::kGrey.At(0));
+    Canvas c(14, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 1; x < 13; ++x) {
+            // Round in section: lit a little on the left, darkest at the right.
+            const float across = static_cast<float>(x - 1) / 11.0f;
+            const float t = 0.42f - 0.34f * across + (x == 3 ? 0.18f : 0.0f);
+            c.Set(x, y, DitherShade(pal::kIron, t, x, y));
+        }
     }
-    for (int x = 1; x < 17; ++x) c.Set(x, 0, pal::kGrey.At(3));
-    Line(c, 0, 0, 0, 31, Ink());
-    Line(c, 17, 0, 17, 31, Ink());
+    // Flange joint at the top of the block.
+    for (int x = 0; x < 14; ++x) {
+        c.Set(x, 0, pal::kIron.At(x < 4 ? 3 : 2));
+        c.Set(x, 1, pal::kIron.At(1));
+        c.Set(x, 2, pal::kIron.At(0));
+    }
+    // Rivets down the face, each a lit dot over its shadow.
+    for (int y : {8, 20}) {
+        for (int x : {4, 9}) {
+            c.Set(x, y, pal::kIron.At(4));
+            c.Set(x, y + 1, pal::kIron.At(0));
+        }
+    }
+    Line(c, 0, 3, 0, 31, Ink());
+    Line(c, 13, 3, 13, 31, Ink());
     return c;
 }
 
+// A round-topped loaf on a flat base: a brown crust with pale scores
+// across it, so it never reads as a lemon.
 Canvas Bread() {
     Canvas c(12, 9);
-    ShadeEllipse(c, 6, 5, 5, 3.5f, pal::kGold, 0.1f, 0.8f);
-    for (int x = 3; x <= 8; x += 2) c.Set(x, 3, pal::kCream.At(3));
+    ShadeEllipse(c, 6, 5.5f, 5.3f, 4.2f, pal::kBrown, 0.45f, 1.0f);
+    FillRect(c, 1, 6, 10, 2, pal::kBrown.At(1));  // the flat, darker bottom
+    for (int x : {3, 6, 9}) {
+        c.Set(x, 3, pal::kCream.At(4));
+        c.Set(x - 1, 4, pal::kCream.At(3));
+    }
     OutlinePass(c, Ink());
     return Crop(c, 0, 0, 12, 9);
 }
@@ -202,6 +223,21 @@ Canvas Target() {
     c.Set(6, 5, pal::kRed.At(4));
     OutlinePass(c, Ink());
     return Crop(c, 0, 0, 16, 16);
+}
+
+// A door is anchored on its wall line, drawn in front of the hero. The
+// wall stops him with his middle at the line, so the picture keeps half a
+// hero's width clear on the side he comes from: he stands beside the door,
+// not hidden behind it, and still touches its box. The warehouse door is
+// met from the left, the souk's from the right.
+constexpr int kWarehouseDoorGap = 10;
+constexpr int kSoukDoorGap = 11;
+
+Frame BesideDoorWall(const Canvas& door, int gap, bool hero_comes_from_left, std::string label) {
+    Canvas c(door.width + gap, door.height);
+    Blit(c, door, hero_comes_from_left ? gap : 0, 0);
+    const int handle = hero_comes_from_left ? 0 : c.width - 1;
+    return {std::move(c), handle, std::move(label)};
 }
 
 // Wooden plank door; `open` shows the dark doorway with the leaf swung in.
@@ -380,8 +416,8 @@ void DrawObjectFrames(FrameTable& t) {
     at(164) = Centred(Lantern(), "lantern, worth 4000");
     at(165) = Centred(Feather(), "boost feather");
     at(166) = Centred(Watermelon(), "food: watermelon");
-    at(174) = Centred(WarehouseDoor(false), "warehouse door closed");
-    at(175) = Centred(WarehouseDoor(true), "warehouse door open");
+    at(174) = BesideDoorWall(WarehouseDoor(false), kWarehouseDoorGap, true, "warehouse door closed");
+    at(175) = BesideDoorWall(WarehouseDoor(true), kWarehouseDoorGap, true, "warehouse door open");
     at(191) = Centred(SoukFloor(), "souk floor block");
     at(193) = Centred(Apple(), "food: apple");
     at(194) = Centred(Grapes(), "food: grapes");
@@ -390,8 +426,8 @@ void DrawObjectFrames(FrameTable& t) {
         at(309 + i) = Centred(Stone(i, true), "heat-seeking stone " + std::to_string(i));
     }
     at(200) = Centred(Piano(), "piano");
-    at(201) = Centred(SoukDoor(true), "souk door open");
-    at(202) = Centred(SoukDoor(false), "souk door closed");
+    at(201) = BesideDoorWall(SoukDoor(true), kSoukDoorGap, false, "souk door open");
+    at(202) = BesideDoorWall(SoukDoor(false), kSoukDoorGap, false, "souk door closed");
     at(203) = Centred(Target(), "target");
     at(304) = Centred(CrumblingBlock(), "crumbling floor piece and breakable block");
     at(34) = LeftAnchored(Carpet(1.0f), "lift, solid");

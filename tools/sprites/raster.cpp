@@ -13,10 +13,20 @@ float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
 
 float BayerThreshold(int x, int y) { return (static_cast<float>(kBayer[y & 3][x & 3]) + 0.5f) / 16.0f; }
 
+namespace {
+float dither_band = 1.0f;
+}  // namespace
+
+float SetDitherBand(float band) {
+    const float old = dither_band;
+    dither_band = band;
+    return old;
+}
+
 u8 DitherShade(pal::Ramp ramp, float t, int x, int y) {
     const float pos = Clamp01(t) * static_cast<float>(ramp.count - 1);
     const int base = static_cast<int>(std::floor(pos));
-    const float frac = pos - static_cast<float>(base);
+    const float frac = Clamp01((pos - static_cast<float>(base) - 0.5f) / std::max(dither_band, 0.01f) + 0.5f);
     return ramp.At(frac > BayerThreshold(x, y) ? base + 1 : base);
 }
 

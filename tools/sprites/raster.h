@@ -35,6 +35,10 @@ float BayerThreshold(int x, int y);
 // The ramp step for brightness t (0 dark .. 1 light), dithered between the
 // two nearest steps by position.
 u8 DitherShade(pal::Ramp ramp, float t, int x, int y);
+// How much of the way between two steps is dithered: 1 all of it, less
+// gives flatter shading with only a narrow dithered seam. Returns the old
+// value, to put back.
+float SetDitherBand(float band);
 
 void FillRect(Canvas& c, int x0, int y0, int w, int h, u8 colour);
 void FillEllipse(Canvas& c, float cx, float cy, float rx, float ry, u8 colour);
