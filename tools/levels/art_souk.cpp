@@ -52,7 +52,19 @@ void Dome(ArtCanvas* canvas, int cx, int base, int r, int bottom) {
             bool drum = y >= base && x >= cx - r - 2 && x <= cx + r + 2;
             bool dome = y < base && InEllipse(x, y, cx, base, r, r + r / 4);
             bool finial = std::abs(x - cx) <= 1 && y >= base - r - r / 4 - 12 && y < base - r - r / 4;
-            if (drum || dome || finial) canvas->Put(x, y, ToneFlat(pal::kStone, 1.2f + (x < cx ? 0.8f : 0.0f), x, y));
+            if (!drum && !dome && !finial) continue;
+            float s = 1.2f + (x < cx ? 0.8f : 0.0f);
+            if (dome) {
+                // Rounded by the moonlight from the upper left, with ribs.
+                const float nx = static_cast<float>(x - cx) / static_cast<float>(r);
+                const float ny = static_cast<float>(y - base) / static_cast<float>(r + r / 4);
+                const float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
+                s = 0.6f + 2.6f * std::max(0.0f, -0.55f * nx - 0.45f * ny + 0.7f * nz);
+                if (std::abs(static_cast<int>(nx * 6.0f * 4.0f)) % 4 == 0 && nz > 0.2f) s -= 0.5f;
+            } else if (drum && y < base + 3) {
+                s += 1.0f;  // the ring at the dome's foot
+            }
+            canvas->Put(x, y, ToneFlat(pal::kStone, s, x, y));
         }
     }
 }
@@ -75,14 +87,14 @@ void House(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int top, in
         for (int x = x1; x <= x2; ++x) {
             float s = base + (Noise(x, y, 40, kSeed + static_cast<unsigned>(tint)) - 0.5f) * 2.0f +
                       (Rand01(x, y, kSeed) - 0.5f) * 0.6f - static_cast<float>(y - top) * 0.004f;
-            if (y < top + 6) s += 1.5f;                 // the parapet's coping
+            if (y < top + 6) s -= 0.8f;  // the parapet's coping, in shade: not a walk
             if (x < x1 + 3) s += 1.0f;
             if (x > x2 - 3) s -= 1.5f;
             canvas->Put(x, y, Tone(*canvas, wall, s, x, y));
         }
     }
     // Crenels along the top.
-    for (int x = x1; x + 8 <= x2; x += 16) canvas->Fill(x, top - 6, x + 7, top - 1, ToneFlat(wall, base + 1.0f, x, top));
+    for (int x = x1; x + 8 <= x2; x += 16) canvas->Fill(x, top - 6, x + 7, top - 1, ToneFlat(wall, base - 1.0f, x, top));
     // Rows of arched windows, dark inside, with a shutter or a grille.
     int window_w = 18 + (tint * 5) % 10;
     int spacing = window_w + 26 + (tint * 7) % 14;
@@ -156,6 +168,8 @@ void Stall(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int top, in
         }
     }
     Awning(canvas, x1 - 4, x2 + 4, top, colour);
+    // Only a roof that is a floor may look like one: these are set back.
+    Recess(canvas, x1 - 4, top, x2 + 4, top + 24);
 }
 
 void Lantern(ArtCanvas* canvas, int x, int y, int top) {
@@ -240,11 +254,18 @@ void Room(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     canvas->Fill(x1, y2 - 41, x2, y2 - 40, pal::kBrass);
 }
 
+// A gate: a real opening through the houses, a vaulted passage in shadow
+// that grows lighter towards the street beyond, under a ring of voussoirs.
 void Arch(ArtCanvas* canvas, int x1, int x2, int top, int bottom) {
     int spring = top + ArchRise(x1, x2, true);
     for (int y = top - 8; y <= bottom; ++y) {
         for (int x = x1 - 8; x <= x2 + 8; ++x) {
-            if (InArch(x, y, x1, x2, spring, bottom, true)) canvas->Put(x, y, ShiftShade(canvas->At(x, y), -3));
+            if (InArch(x, y, x1, x2, spring, bottom, true)) {
+                const float far = static_cast<float>(y - top) / static_cast<float>(bottom - top + 1);
+                const bool inner_ring = !InArch(x, y, x1 + 6, x2 - 6, spring + 4, bottom, true);
+                const float s = inner_ring ? 2.2f : 0.6f + far * 1.6f;
+                canvas->Put(x, y, ToneFlat(pal::kSandstone, s, x, y));
+            }
             else if (InArch(x, y, x1 - 8, x2 + 8, spring, bottom, true)) {
                 bool voussoir = ((x - x1) / 6 + (y - top) / 6) % 2 == 0;
                 canvas->Put(x, y, Tone(*canvas, pal::kSandstone, voussoir ? 6.0f : 4.0f, x, y));
@@ -280,6 +301,35 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
     return UnknownDeco(desc, d, error);
 }
 
+// Where a post from (x, y) down comes to rest: the first rooftop (a house's
+// parapet) or floor under it; y itself when a house wall stands behind
+// (x, y) and the corbels carry the balcony.
+int SupportBelow(const LevelDesc& desc, int x, int y) {
+    int rest = FloorBelow(desc, x, x, y);
+    for (const Decoration& d : desc.decorations) {
+        if (d.kind != "house" || d.args.size() != 4 || x < d.args[0] || x > d.args[1]) continue;
+        if (d.args[2] - 6 <= y) return y;
+        rest = std::min(rest, d.args[2] - 6);
+    }
+    return rest;
+}
+
+// The kerb cut down to the cobbles where something stands below the
+// street's edge (a door, a shop's goods): a step it stands on.
+void KerbSteps(const LevelDesc& desc, const Floor& f, ArtCanvas* canvas) {
+    for (const Object& o : desc.objects) {
+        if (o.kind != ObjectKind::Door && o.kind != ObjectKind::Shop) continue;
+        if (o.x1 < f.x1 || o.x1 > f.x2 || o.y1 <= f.y + 2 || o.y1 > f.y + 16) continue;
+        const bool door = o.kind == ObjectKind::Door;
+        const int half = door ? 16 : 10;
+        const int cx = door ? o.x1 - 26 : o.x1;  // the door stands left of its wall
+        for (int y = f.y; y < o.y1; ++y)
+            for (int x = cx - half; x <= cx + half; ++x)
+                canvas->Put(x, y, ShiftShade(canvas->At(x, y), x == cx - half ? -1 : -4));
+        canvas->Fill(cx - half, o.y1, cx + half, o.y1, pal::kSandstone.At(6));  // the step's lit edge
+    }
+}
+
 void Floor_(const LevelDesc& desc, const Floor& f, int bottom, ArtCanvas* canvas) {
     unsigned seed = kSeed + static_cast<unsigned>(f.x1 * 3 + f.y);
     if (f.look == FloorLook::Ground) {
@@ -299,6 +349,7 @@ void Floor_(const LevelDesc& desc, const Floor& f, int bottom, ArtCanvas* canvas
                 canvas->Put(x, y, c);
             }
         }
+        KerbSteps(desc, f, canvas);
         return;
     }
     if (f.look == FloorLook::Stack) {  // a stall whose flat roof is the floor
@@ -306,8 +357,16 @@ void Floor_(const LevelDesc& desc, const Floor& f, int bottom, ArtCanvas* canvas
         PaintSlab(canvas, f.x1, f.x2, f.y, 7, pal::kWood, 4.5f, seed);
         return;
     }
-    // A timber balcony on carved corbels, its rail of turned posts below.
+    // A timber balcony on carved corbels, its rail of turned posts below;
+    // out over the rooftops it stands on posts down to the roof beneath.
     PaintSlab(canvas, f.x1, f.x2, f.y, 7, pal::kWood, 4.5f, seed);
+    for (int x : {f.x1 + 6, f.x2 - 8}) {
+        const int rest = SupportBelow(desc, x, f.y);
+        if (rest - f.y > 24) {
+            canvas->Fill(x, f.y + 7, x + 2, rest, pal::kWood.At(2));
+            canvas->Fill(x, f.y + 7, x, rest, pal::kWood.At(4));
+        }
+    }
     for (int x = f.x1 + 4; x <= f.x2 - 4; x += 5) canvas->Fill(x, f.y + 7, x + 1, f.y + 12, pal::kWood.At(2));
     canvas->Fill(f.x1 + 2, f.y + 12, f.x2 - 2, f.y + 13, pal::kWood.At(3));
     for (int x : {f.x1 + 6, f.x2 - 10}) {

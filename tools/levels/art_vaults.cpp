@@ -83,15 +83,31 @@ void Chain(ArtCanvas* canvas, int x, int y1, int y2) {
     }
 }
 
-// The lava pit: its walls glow from below, brightest just above the surface.
+// 4x4 ordered-dither threshold, 0 .. 15/16.
+float Bayer(int x, int y) {
+    static constexpr int kMatrix[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return static_cast<float>(kMatrix[y & 3][x & 3]) / 16.0f;
+}
+
+// A stone pixel warmed by the glow: the same brightness in brick red, and
+// just over the melt in the lava's own dark reds.
+u8 Warmed(u8 c, float heat, int x, int y) {
+    if (c < pal::kStone.first || c >= pal::kStone.first + pal::kStone.count) return c;
+    const int step = c - pal::kStone.first;
+    if (heat > 0.8f && Bayer(y, x) < (heat - 0.8f) * 4.0f) return pal::kLava.At(std::min(step / 3, 2));
+    return pal::kBrick.At(std::clamp(step * (pal::kBrick.count - 1) / (pal::kStone.count - 1) + 1, 0, pal::kBrick.count - 1));
+}
+
+// The lava pit: its heat tints the stones above it, an ordered dither of
+// their own shades that thins out with height; below, the melt.
 void LavaPit(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int surface) {
-    for (int y = surface - 80; y < desc.height; ++y) {
+    constexpr int kGlowHeight = 72;
+    for (int y = surface - 8 - kGlowHeight; y < desc.height; ++y) {
         for (int x = x1; x <= x2; ++x) {
             if (!canvas->Inside(x, y)) continue;
             if (y < surface - 8) {
-                // heat on the stones above
-                float heat = 1.0f - static_cast<float>(surface - 8 - y) / 72.0f;
-                if (Rand01(x, y, kSeed) < heat * heat * heat * 0.7f) canvas->Put(x, y, ToneFlat(pal::kLava, heat * 2.0f, x, y));
+                const float heat = 1.0f - static_cast<float>(surface - 8 - y) / static_cast<float>(kGlowHeight);
+                if (Bayer(x, y) < heat * heat * 0.85f) canvas->Put(x, y, Warmed(canvas->At(x, y), heat, x, y));
             } else {
                 // bright crusts drifting on a deep red melt
                 float crust = Noise(x, y * 2, 14, kSeed) + Noise(x, y, 5, kSeed + 4) * 0.3f;
@@ -178,10 +194,11 @@ void Floor_(const LevelDesc&, const Floor& f, int bottom, ArtCanvas* canvas) {
                 u8 c;
                 if (d == 0) c = pal::kLampGlow.At(8);
                 else if (d < 8) c = (x % 48 == 0) ? pal::kSandstone.At(1) : Tone(*canvas, pal::kSandstone, 5.0f - d * 0.3f, x, y);
-                else c = Tone(*canvas, pal::kEarth, 2.0f + (Noise(x, y, 10, seed) - 0.5f) * 2.5f - d * 0.03f, x, y);
+                else continue;  // the foundations, below
                 canvas->Put(x, y, c);
             }
         }
+        PaintFooting(canvas, f.x1, f.x2, f.y + 8, bottom, pal::kEarth, 3.0f, seed);
         return;
     }
     if (f.look == FloorLook::Stack) {  // a pier of blocks down to the floor beneath

@@ -38,11 +38,23 @@ void Background(const LevelDesc& desc, ArtCanvas* canvas) {
             canvas->Put(x, y, c);
         }
     }
-    // Piers: slightly proud columns of darker brick.
-    for (int px = 120; px < desc.width; px += 230 + static_cast<int>(Rand01(px, 0, kSeed) * 60)) {
+    // Piers: slightly proud columns of darker brick, a thin lit edge on the
+    // left and a shadow on the right. The bays between them differ: older,
+    // sooty brick in one, newer and redder in the next.
+    int bay_start = 0, bay = 0;
+    for (int px = 120;; px += 230 + static_cast<int>(Rand01(px, 0, kSeed) * 60), ++bay) {
+        const int bay_end = std::min(px, desc.width);
+        const int tint = bay % 3 == 1 ? -1 : bay % 3 == 2 ? 1 : 0;
+        if (tint)
+            for (int y = 0; y < desc.height; ++y)
+                for (int x = bay_start; x < bay_end; ++x)
+                    if (Rand01(x / 16, y / 8, kSeed + 11) < 0.8f) canvas->Put(x, y, ShiftShade(canvas->At(x, y), tint));
+        if (px >= desc.width) break;
         for (int y = 0; y < desc.height; ++y) {
-            for (int x = px; x < std::min(px + 20, desc.width); ++x) canvas->Put(x, y, ShiftShade(canvas->At(x, y), x < px + 3 ? 1 : -1));
+            for (int x = px; x < std::min(px + 20, desc.width); ++x)
+                canvas->Put(x, y, ShiftShade(canvas->At(x, y), x == px ? 1 : x >= px + 17 ? -3 : -2));
         }
+        bay_start = px + 20;
     }
     // The roof: a dark timber band with trusses.
     for (int y = 0; y < 18; ++y) {
@@ -75,7 +87,55 @@ void Window(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     canvas->Fill(x1 - 2, y2 + 1, x2 + 2, y2 + 1, pal::kSandstone.At(5));
 }
 
-// A tall rack in the back, its goods in shadow so nobody takes it for a shelf.
+// One item of goods on a rack shelf, standing on row `shelf`: a box with
+// its lid and label, a jar, a bolt of cloth or a tied sack.
+void Goods(ArtCanvas* canvas, int x, int shelf, int w, int h, int kind, unsigned n) {
+    const int top = shelf - h;
+    switch (kind) {
+        case 0: {  // a box
+            const pal::Ramp ramp = n % 2 ? pal::kStraw : pal::kWood;
+            for (int yy = top; yy < shelf; ++yy)
+                for (int xx = x; xx < x + w; ++xx) {
+                    float s = 3.5f + (xx == x ? 1.5f : 0.0f) - (xx == x + w - 1 ? 1.5f : 0.0f);
+                    if (yy == top + 3) s = 1.5f;  // the lid's edge
+                    canvas->Put(xx, yy, ToneFlat(ramp, s, xx, yy));
+                }
+            canvas->Fill(x + w / 2 - 2, top + 7, x + w / 2 + 2, top + 10, pal::kPlaster.At(8));  // the label
+            break;
+        }
+        case 1: {  // a jar with a narrow neck
+            const int cx = x + w / 2, rx = w / 2, ry = std::max(4, (h - 4) / 2);
+            for (int yy = top; yy < shelf; ++yy)
+                for (int xx = x; xx < x + w; ++xx) {
+                    const bool neck = yy < top + 4 && std::abs(xx - cx) <= 2;
+                    if (!neck && !InEllipse(xx, yy, cx, shelf - ry, rx, ry)) continue;
+                    canvas->Put(xx, yy, ToneFlat(pal::kBrick, 3.0f + static_cast<float>(cx - xx) * 0.35f, xx, yy));
+                }
+            break;
+        }
+        case 2: {  // bolts of cloth lying one on another
+            const pal::Ramp cloth = n % 2 ? pal::kClothBlue : pal::kClothRed;
+            for (int yy = top; yy < shelf; ++yy)
+                for (int xx = x; xx < x + w; ++xx) {
+                    const int band = (yy - top) % 6;
+                    canvas->Put(xx, yy, ToneFlat(cloth, band == 5 ? 1.0f : 4.0f - static_cast<float>(band) * 0.4f, xx, yy));
+                }
+            break;
+        }
+        default: {  // a sack, tied at the top
+            const int cx = x + w / 2;
+            for (int yy = top + 3; yy < shelf; ++yy)
+                for (int xx = x; xx < x + w; ++xx)
+                    if (InEllipse(xx, yy, cx, shelf - (h - 3) / 2, w / 2, (h - 3) / 2 + 1))
+                        canvas->Put(xx, yy, ToneFlat(pal::kStraw, 4.0f + static_cast<float>(cx - xx) * 0.2f, xx, yy));
+            canvas->Fill(cx - 1, top, cx + 1, top + 3, pal::kStraw.At(1));
+            break;
+        }
+    }
+}
+
+// A tall rack in the back, recessed with its goods so nobody takes its
+// shelves for a floor.
 void Rack(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -85,25 +145,19 @@ void Rack(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     }
     for (int shelf = y1 + 6; shelf <= y2; shelf += 44) {
         canvas->Fill(x1, shelf, x2, shelf + 2, pal::kIron.At(2));
-        // goods standing on it: boxes, jars, bundles
+        // goods standing on it: boxes, jars, bolts of cloth, sacks
         int x = x1 + 6;
         unsigned n = 0;
         while (x < x2 - 10) {
-            int w = 10 + static_cast<int>(Rand01(x, shelf, kSeed) * 18);
-            int h = 12 + static_cast<int>(Rand01(x, shelf, kSeed + 3) * 22);
+            int w = 10 + static_cast<int>(Rand01(x, shelf, kSeed) * 14);
+            int h = 12 + static_cast<int>(Rand01(x, shelf, kSeed + 3) * 20);
             if (x + w > x2 - 5) break;
-            pal::Ramp ramp = (n % 3 == 0) ? pal::kStraw : (n % 3 == 1) ? pal::kWood : pal::kClothBlue;
-            for (int yy = shelf - h; yy < shelf; ++yy) {
-                for (int xx = x; xx < x + w; ++xx) {
-                    if (shelf - h < y1) continue;
-                    float s = 1.0f + (xx == x ? 1.0f : 0.0f) + (yy == shelf - h ? 1.0f : 0.0f);
-                    canvas->Put(xx, yy, ToneFlat(ramp, s, xx, yy));
-                }
-            }
+            if (shelf - h >= y1) Goods(canvas, x, shelf, w, h, static_cast<int>(Rand01(x, shelf, kSeed + 9) * 4), n);
             x += w + 2 + static_cast<int>(Rand01(x, shelf, kSeed + 5) * 8);
             ++n;
         }
     }
+    Recess(canvas, x1, y1, x2, y2);
 }
 
 void Sacks(ArtCanvas* canvas, int x1, int x2, int y) {
@@ -162,7 +216,7 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
         if (!DecoArgs(desc, d, 3, error)) return false;
         int bottom = FloorBelow(desc, a[0], a[1], a[2]);
         PaintCrates(canvas, a[0], a[1], a[2], bottom, 0.8f, kSeed + static_cast<unsigned>(a[0]));
-        Shadow(canvas, a[0], a[2], a[1], bottom - 1, 3);  // well back in the shade
+        Recess(canvas, a[0], a[2], a[1], bottom - 1);  // well back in the shade: not to be climbed
         return true;
     }
     if (d.kind == "sacks") {
@@ -197,10 +251,11 @@ void Floor_(const LevelDesc&, const Floor& f, int bottom, ArtCanvas* canvas) {
                     bool seam = d == 6 || ((x + (d > 6 ? 37 : 0)) % 53 == 0);
                     c = seam ? pal::kWood.At(1) : Tone(*canvas, pal::kWood, 5.0f - d * 0.15f + Noise(x, y, 5, seed) - 0.5f, x, y);
                 } else if (d == 12) c = pal::kWood.At(0);
-                else c = Tone(*canvas, pal::kBackdropGrey, 3.0f + Noise(x, y, 14, seed) * 1.5f - static_cast<float>(d) * 0.02f + (((x / 32 + y / 16) % 2) ? 0.3f : 0), x, y);
+                else continue;  // the footing, below
                 canvas->Put(x, y, c);
             }
         }
+        PaintFooting(canvas, f.x1, f.x2, f.y + 13, bottom, pal::kBackdropGrey, 3.6f, seed);
         return;
     }
     if (f.look == FloorLook::Stack) {
@@ -241,12 +296,13 @@ void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) {
 }
 
 void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) {
-    // A steel girder whose underside is the ceiling.
+    // A steel girder whose underside is the ceiling: lit from below by the
+    // lamps, its top in the dark, so it never reads as a floor.
     for (int y = c.y - 10; y <= c.y; ++y) {
         for (int x = c.x1; x <= c.x2; ++x) {
             int d = y - (c.y - 10);
             bool flange = d < 3 || d > 7;
-            u8 colour = flange ? pal::kIron.At(d < 3 ? 5 - d : 2) : pal::kIron.At(1);
+            u8 colour = flange ? pal::kIron.At(d < 3 ? 1 : d - 6) : pal::kIron.At(1);
             if (!flange && (x - c.x1) % 20 < 2) colour = pal::kIron.At(4);  // rivets
             canvas->Put(x, y, colour);
         }

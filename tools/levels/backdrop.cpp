@@ -34,6 +34,22 @@ void Shadow(ArtCanvas* canvas, int x1, int y1, int x2, int y2, int steps) {
     }
 }
 
+void Recess(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
+    for (int y = std::max(y1, 0); y <= std::min(y2, canvas->height - 1); ++y) {
+        for (int x = std::max(x1, 0); x <= std::min(x2, canvas->width - 1); ++x) {
+            const u8 c = canvas->At(x, y);
+            for (const pal::Ramp& ramp : kBackdropRamps) {
+                if (c < ramp.first || c >= ramp.first + ramp.count) continue;
+                // A third of the contrast, in the lower half of the ramp.
+                const int step = c - ramp.first;
+                const int flat = 1 + (step + 1) / 3;
+                canvas->Put(x, y, ramp.At(std::min(flat, ramp.count / 2)));
+                break;
+            }
+        }
+    }
+}
+
 int FloorBelow(const LevelDesc& desc, int x1, int x2, int y) {
     int best = desc.height - 1;
     for (const Floor& f : desc.floors) {
@@ -75,6 +91,29 @@ void PaintSlab(ArtCanvas* canvas, int x1, int x2, int y, int depth, pal::Ramp bo
         canvas->Put(x2, yy, body.At(1));
     }
     Shadow(canvas, x1 + 2, y + depth, x2 + 2, y + depth + 2, 2);
+}
+
+void PaintFooting(ArtCanvas* canvas, int x1, int x2, int top, int bottom, pal::Ramp ramp, float step, unsigned seed) {
+    int y = top;
+    for (int course = 0; y <= bottom; ++course) {
+        const int h = 10 + static_cast<int>(Rand01(course, 7, seed) * 5);
+        int x = x1 - static_cast<int>(Rand01(course, 3, seed) * 30);
+        for (int block = 0; x <= x2; ++block) {
+            const int w = 18 + static_cast<int>(Rand01(block, course, seed) * 26);
+            const float shade = step + Rand01(block, course, seed + 1) * 1.4f - 0.7f;
+            for (int yy = y; yy < std::min(y + h, bottom + 1); ++yy) {
+                for (int xx = std::max(x, x1); xx < std::min(x + w, x2 + 1); ++xx) {
+                    const bool mortar = yy == y + h - 1 || xx == x + w - 1;
+                    const float depth = static_cast<float>(yy - top) * 0.02f;
+                    float s = shade - depth + (yy == y ? 0.8f : 0.0f) + (Noise(xx, yy, 6, seed) - 0.5f) * 0.6f;
+                    if (mortar) s = 0.6f - depth;
+                    canvas->Put(xx, yy, Tone(*canvas, ramp, s, xx, yy));
+                }
+            }
+            x += w;
+        }
+        y += h;
+    }
 }
 
 void PaintCrates(ArtCanvas* canvas, int x1, int x2, int y, int bottom, float step, unsigned seed) {

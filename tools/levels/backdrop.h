@@ -35,6 +35,10 @@ extern const Theme kMosqueTheme;
 u8 ShiftShade(u8 index, int steps);
 // Darkens the rectangle by `steps`, as a shadow falls.
 void Shadow(ArtCanvas* canvas, int x1, int y1, int x2, int y2, int steps);
+// Scenery that cannot be stood on: the rectangle (corners included) made
+// darker and flatter, no lit edge left, so it reads as set back from
+// everything the hero walks on.
+void Recess(ArtCanvas* canvas, int x1, int y1, int x2, int y2);
 
 // The first floor line strictly below y that overlaps x1..x2, or the picture's
 // bottom row.
@@ -47,6 +51,10 @@ bool UnknownDeco(const LevelDesc& desc, const Decoration& deco, std::string* err
 // A slab x1..x2 from y down `depth` rows: a bright lit top edge so a child
 // sees where to stand, the body in `body` around `step`, a dark underside.
 void PaintSlab(ArtCanvas* canvas, int x1, int x2, int y, int depth, pal::Ramp body, float step, unsigned seed);
+// The footing under a floor, rows top..bottom: courses of rough blocks of
+// `ramp` around `step`, each block its own length and shade, mortar between,
+// darker with depth.
+void PaintFooting(ArtCanvas* canvas, int x1, int x2, int top, int bottom, pal::Ramp ramp, float step, unsigned seed);
 // Crates stacked x1..x2 from y down to bottom.
 void PaintCrates(ArtCanvas* canvas, int x1, int x2, int y, int bottom, float step, unsigned seed);
 // A hanging lamp: chain from the top, shade and glowing bulb at (x, y).
