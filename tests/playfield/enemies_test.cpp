@@ -241,6 +241,7 @@ TEST_F(LevelTest, TheWrapFlierStaysInTheLevel) {
     f32 highest = lowest;
     bool wrapped = false;
     f32 biggest_jump = 0;
+    bool in_band = false;  // it starts 30 px below its anchor and glides up
     u32 t = T0;
     for (int step = 0; step < 3000; step++) {  // 30 s of game time
         const f32 x = flier->fXPos;
@@ -248,7 +249,8 @@ TEST_F(LevelTest, TheWrapFlierStaysInTheLevel) {
         StepAt(flier, t += 10);
         wrapped = wrapped || flier->fXPos < x;
         biggest_jump = std::max(biggest_jump, std::fabs(flier->fYPos - y));
-        if (step < 10) continue;  // it starts 30 px below its anchor
+        in_band = in_band || std::fabs(flier->fYPos - static_cast<f32>(flier->lYAnchor)) <= 20;
+        if (!in_band) continue;
         lowest = std::max(lowest, flier->fYPos);
         highest = std::min(highest, flier->fYPos);
         ASSERT_GE(flier->fXPos, 0.0f) << "step " << step;

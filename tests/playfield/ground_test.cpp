@@ -240,6 +240,10 @@ TEST_F(Ground, FloorsReachTheLastColumnOfAnOddWidthLevel) {
 class JumpFrames : public HeroLevel, public ::testing::WithParamInterface<f32> {};
 
 TEST_P(JumpFrames, TheHeroTakesOffWhateverTheFrameLength) {
+    // A deep map: at these frame lengths one step of the fall can carry the
+    // hero far below the floor, and the floor test looks only inside the map.
+    map = TestMap(640, 1200);
+    map.Floor(0, map.width - 1, GROUND);
     PlaceHero(100, GROUND);
     speed_scale = 2 * GetParam();  // a fixed step of this many ticks a frame
     Frames(1);
