@@ -83,21 +83,20 @@ Canvas Pillar() {
         for (int x = 1; x < 13; ++x) {
             // Round in section: lit a little on the left, darkest at the right.
             const float across = static_cast<float>(x - 1) / 11.0f;
-            const float t = 0.42f - 0.34f * across + (x == 3 ? 0.18f : 0.0f);
-            c.Set(x, y, DitherShade(pal::kIron, t, x, y));
+            c.Set(x, y, x == 3 ? pal::kGrey.At(0) : DitherShade(pal::kInk, 1.0f - 0.75f * across, x, y));
         }
     }
     // Flange joint at the top of the block.
     for (int x = 0; x < 14; ++x) {
-        c.Set(x, 0, pal::kIron.At(x < 4 ? 3 : 2));
-        c.Set(x, 1, pal::kIron.At(1));
-        c.Set(x, 2, pal::kIron.At(0));
+        c.Set(x, 0, x < 4 ? pal::kGrey.At(0) : pal::kInk.At(3));
+        c.Set(x, 1, pal::kInk.At(2));
+        c.Set(x, 2, pal::kInk.At(1));
     }
     // Rivets down the face, each a lit dot over its shadow.
     for (int y : {8, 20}) {
-        for (int x : {4, 9}) {
-            c.Set(x, y, pal::kIron.At(4));
-            c.Set(x, y + 1, pal::kIron.At(0));
+        for (int x : {5, 9}) {
+            c.Set(x, y, pal::kGrey.At(0));
+            c.Set(x, y + 1, pal::kInk.At(1));
         }
     }
     Line(c, 0, 3, 0, 31, Ink());
