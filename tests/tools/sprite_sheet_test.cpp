@@ -193,3 +193,27 @@ TEST_F(SpriteSheet, MarkerColourOnlyInMarkerRows) {
 }
 
 }  // namespace
+
+// A door is drawn in front of the hero, anchored on its wall line. The wall
+// stops him with his middle on the line, so no door pixel may lie within
+// half a hero's width (10 px) of the line on the side he comes from: from
+// the left at the warehouse, from the right in the souk. His box still
+// meets the door's, so touching it opens the door.
+TEST_F(SpriteSheet, DoorsLeaveRoomForTheHeroBesideTheirWall) {
+    struct Case {
+        int frame;
+        bool from_left;
+    };
+    for (const Case c : {Case{174, true}, Case{175, true}, Case{201, false}, Case{202, false}}) {
+        const Frame& door = Drawn(c.frame);
+        // Stopped at the line, the hero's 20 px box ends on the pixel 9 px
+        // right of it (coming from the left) or starts 10 px left of it.
+        const int first = c.from_left ? door.handle_x : door.handle_x - 10;
+        const int last = c.from_left ? door.handle_x + 9 : door.handle_x;
+        for (int x = std::max(first, 0); x <= std::min(last, door.pic.width - 1); ++x)
+            for (int y = 0; y < door.pic.height; ++y)
+                EXPECT_EQ(door.pic.At(x, y), 0) << "frame " << c.frame << " at " << x << "," << y;
+        // The box reaches the line from the far side, so the hero touches it.
+        EXPECT_EQ(c.from_left ? door.handle_x : door.pic.width - 1 - door.handle_x, 0) << c.frame;
+    }
+}

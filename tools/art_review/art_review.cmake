@@ -34,7 +34,9 @@ find_program(CCACHE ccache)
 if(CCACHE)
   set(launcher -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE} -DCMAKE_C_COMPILER_LAUNCHER=${CCACHE})
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${base_source} -B ${base_build} -DCMAKE_BUILD_TYPE=Release ${launcher}
+# The build type the team builds with: its warnings are known to be clean.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${base_source} -B ${base_build} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DZELBO_TESTS=OFF ${launcher}
   RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "art_review: cannot configure the tools of ${commit}")

@@ -161,7 +161,18 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
     for (const Kind& kind : kKinds) {
         if (d.kind != kind.name) continue;
         if (!DecoArgs(desc, d, kind.count, error)) return false;
-        if (d.kind == "vault" || d.kind == "pointed") Vault(canvas, a[0], a[1], a[2], a[3], d.kind == "pointed");
+        if (d.kind == "vault" || d.kind == "pointed") {
+            Vault(canvas, a[0], a[1], a[2], a[3], d.kind == "pointed");
+            // A niche above the floor stands on a sill and a corbel, set back
+            // in the shade so nobody takes it for a ledge.
+            if (FloorBelow(desc, a[0], a[1], a[3]) - a[3] > 8) {
+                canvas->Fill(a[0] - 4, a[3] + 1, a[1] + 4, a[3] + 3, pal::kStone.At(3));
+                for (int dy = 0; dy < 6; ++dy)
+                    canvas->Fill((a[0] + a[1]) / 2 - 6 + dy, a[3] + 4 + dy, (a[0] + a[1]) / 2 + 6 - dy, a[3] + 4 + dy,
+                                 pal::kStone.At(2));
+                Recess(canvas, a[0] - 4, a[3] + 1, a[1] + 4, a[3] + 10);
+            }
+        }
         else if (d.kind == "torch") Torch(canvas, a[0], a[1]);
         else if (d.kind == "chain") Chain(canvas, a[0], a[1], a[2]);
         else if (d.kind == "lavapit") LavaPit(desc, canvas, a[0], a[1], a[2]);
@@ -208,6 +219,17 @@ void Floor_(const LevelDesc&, const Floor& f, int bottom, ArtCanvas* canvas) {
         return;
     }
     PaintSlab(canvas, f.x1, f.x2, f.y, 8, pal::kSandstone, 4.0f, seed);
+    // Laid in blocks of their own lengths and shades, so no two ledges
+    // are the same plank.
+    for (int x = f.x1 + 1; x < f.x2 - 1;) {
+        const int end = std::min(x + 16 + static_cast<int>(Rand01(x, f.y, seed) * 22), f.x2 - 1);
+        const int shade = Rand01(x, f.y, seed + 1) < 0.4f ? -1 : 0;
+        for (int yy = f.y + 2; yy < f.y + 7; ++yy) {
+            for (int xx = x; xx < end; ++xx) canvas->Put(xx, yy, ShiftShade(canvas->At(xx, yy), shade));
+            if (end < f.x2 - 1) canvas->Put(end, yy, pal::kSandstone.At(1));  // the joint
+        }
+        x = end + 1;
+    }
     // Corbels under the ends.
     for (int x : {f.x1 + 2, f.x2 - 10}) {
         for (int dy = 0; dy < 8; ++dy) canvas->Fill(x + dy / 3, f.y + 8 + dy, x + 8 - dy / 3, f.y + 8 + dy, pal::kSandstone.At(2 + (dy < 2 ? 1 : 0)));
