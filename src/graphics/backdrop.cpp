@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/options.h"
 #include "graphics/display.h"
 #include "graphics/present.h"
 #include "platform/surface.h"

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/options.h"
 #include "graphics/display.h"
 #include "graphics/sprite_bank.h"
 
@@ -15,7 +16,6 @@ i32 clip_top = 0;
 i32 clip_right = GWIDTH;
 i32 clip_bottom = GHEIGHT;
 i32 blit_pitch = 0;
-i32 digit_style = 0;
 
 namespace {
 

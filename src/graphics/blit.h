@@ -13,9 +13,6 @@ extern i32 clip_right;
 extern i32 clip_bottom;
 extern i32 blit_pitch;
 
-// 0 draws numbers with Eastern digits, 1 with Western ones.
-extern i32 digit_style;
-
 // Points the blitter at the back buffer, clipped to the play area.
 void SetClipToPlayArea();
 

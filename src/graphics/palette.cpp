@@ -12,7 +12,6 @@ u8 dimmed_palette[kPaletteBytes];
 const u8 black_palette[kPaletteBytes] = {};
 PaletteEntry display_entries[256];
 ScreenFade screen_fade;
-i32 color_reset = 0;
 
 namespace {
 

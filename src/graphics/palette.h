@@ -28,7 +28,6 @@ extern u8 dimmed_palette[kPaletteBytes];
 extern const u8 black_palette[kPaletteBytes];
 extern PaletteEntry display_entries[256];
 extern ScreenFade screen_fade;
-extern i32 color_reset;  // option: attach the palette again on every frame outside fades
 // Fades the game makes all take this many steps.
 constexpr i32 kFadeSteps = 200;
 

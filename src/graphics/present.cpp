@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/options.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
 #include "input/pointer.h"
@@ -15,8 +16,6 @@
 #include "shell/shell_state.h"
 
 i32 force_present = 0;
-i32 async_blit = 0;
-i32 soft_blit = 0;
 i32 present_count = 0;
 u32 present_times[3];
 

@@ -7,8 +7,6 @@
 #include "shell/frame_timing.h"  // interval_per_32, kept here
 
 extern i32 force_present;  // present the next frame even if it would be skipped
-extern i32 async_blit;     // present without waiting for the display's refresh
-extern i32 soft_blit;      // option: plain byte copies in place of blits (the backdrop copy)
 extern i32 present_count;  // presentations attempted since start
 extern u32 present_times[3];
 

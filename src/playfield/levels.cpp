@@ -1,5 +1,6 @@
 #include "playfield/levels.h"
 
+#include "core/options.h"
 #include "platform/clock.h"
 #include "play/lives.h"
 #include "play/play_field.h"
@@ -8,7 +9,6 @@
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
 #include "shell/game_modes.h"
-#include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "sound/sound.h"
 

@@ -1,5 +1,6 @@
 #include "shell/frame_timing.h"
 
+#include "core/options.h"
 #include "platform/clock.h"
 
 f32 speed_factor = 0;
@@ -9,7 +10,6 @@ u32 last_update_time = 0;
 u32 updates_since_start = 0;
 u32 interval_per_32 = 0;
 
-i32 auto_speed = 1;
 i32 speed_percent = 100;
 f32 speed_scale = 1.0f;
 

@@ -16,7 +16,6 @@ extern u32 last_update_time;     // 0 before the first measurement
 extern u32 updates_since_start;
 extern u32 interval_per_32;      // ms the last 32 presented frames took; 0 until known
 
-extern i32 auto_speed;           // follow the measured frame time
 extern i32 speed_percent;        // the player's game speed, 2..3000
 extern f32 speed_scale;          // speed_percent / 100
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/options.h"
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
 #include "graphics/present.h"

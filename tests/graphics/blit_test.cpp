@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bank_fixture.h"
+#include "core/options.h"
 #include "graphics/blit.h"
 #include "graphics/sprite_bank.h"
 

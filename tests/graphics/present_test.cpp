@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/options.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
 #include "graphics/present.h"

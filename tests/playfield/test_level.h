@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/options.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "input/input.h"

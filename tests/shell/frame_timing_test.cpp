@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/options.h"
 #include "platform/clock.h"
 
 namespace {
