@@ -4,6 +4,9 @@
 
 namespace {
 
+// 1 January 2026, 00:00 UTC: the virtual calendar's first day.
+constexpr u32 VIRTUAL_CALENDAR_START = 1767225600;
+
 bool virtual_clock = false;
 u32 virtual_now = 0;
 
@@ -17,6 +20,11 @@ u32 RealMilliseconds() {
 }  // namespace
 
 u32 timeGetTime() { return virtual_clock ? virtual_now : RealMilliseconds(); }
+
+u32 CalendarTime() {
+    if (virtual_clock) return VIRTUAL_CALENDAR_START + virtual_now / 1000;
+    return static_cast<u32>(time(nullptr));
+}
 
 void UseVirtualClock(u32 start_ms) {
     virtual_clock = true;

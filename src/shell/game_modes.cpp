@@ -1,6 +1,7 @@
 #include "shell/game_modes.h"
 
 #include "frontend/menus.h"
+#include "frontend/player_screens.h"
 #include "frontend/players.h"
 #include "play/game_start.h"
 #include "play/lives.h"
