@@ -1,15 +1,39 @@
-// The settings file: options, players and hiscores in one block.
+// The settings file: options, players and hiscores in one fixed-size block,
+// read once at start-up and written once when the game ends.
 #pragma once
+
+#include <cstddef>
 
 #include "platform/types.h"
 
-// The drum loop's volume in percent, 0..100.
-extern i32 drum_volume;
+constexpr std::size_t SETTINGS_SIZE = 12060;
+constexpr u32 SETTINGS_TAG = 0x4E4F4F52;  // the bytes "ROON"
+constexpr const char* SETTINGS_FILE_NAME = "kvwinconf.dat";
 
 // The main window was maximised when the settings were saved.
 extern i32 window_maximized;
 
-// 1 when the file was read and accepted, else 0.
+// Writes the settings file's full path; false when it does not fit.
+bool SettingsFilePath(char* buffer, std::size_t size);
+
+// Reads the settings file into the live state. 1 when it was read and
+// accepted; 0 when it is missing or rejected. A rejected file (short, or
+// with a foreign size or tag) is kept beside it as ".bad", with a line on
+// stderr saying so, and the live state is left as it was.
 i32 LoadSettings();
+// Players, hiscores and options as they are on a first start.
 void SetDefaultSettings();
+// Writes the live state, with the window's place and the speed, to the
+// settings file in one step: a crash while saving leaves the old file as
+// it was. A folder that cannot be written gives one line on stderr.
 void SaveSettings();
+
+// The block as bytes: the live state in, the live state out. Decoding
+// checks the size and tag and changes nothing when they are wrong.
+void EncodeSettings(u8* block);
+bool DecodeSettings(const u8* bytes, std::size_t size);
+
+// Called after the new file is written and flushed, before it replaces the
+// old one; returning false stops the save there, as a crash would.
+using SettingsSaveCheck = bool (*)(const char* written_path);
+void SetSettingsSaveCheck(SettingsSaveCheck check);

@@ -14,16 +14,14 @@
 #include "playfield/salat.h"
 #include "playfield/stones.h"
 #include "frontend/menus.h"
-#include "frontend/players.h"
+#include "frontend/player_screens.h"
 #include "frontend/text.h"
 #include "shell/launch_dialog.h"
 #include "shell/shell_state.h"
 #include "play/screens.h"
 #include "quiz/quiz.h"
-#include "shell/command_words.h"
 #include "shell/game_modes.h"
 #include "shell/messages.h"
-#include "shell/settings.h"
 #include "sound/sound.h"
 
 i32 invincibility_notice = 0;
@@ -40,7 +38,6 @@ void SetExplosionSound(Sprite*, i32, i32) {}
 void SetDrumVolume(i32) {}
 void SayLetter(Sprite*, i32) {}
 void SayPhrase(Sprite*, const char*) {}
-i32 drum_volume = 100;
 
 // The play field's frame: camera limits, the hero snapshot, timed calls.
 u32 score_blink_until = 0;
@@ -91,19 +88,12 @@ void SelectPlayerScreen() {}
 void DeletePlayerScreen() {}
 void HiscoreScreen(i32, i32) {}
 void PersonalBestScreen(i32, i32) {}
-void StoreSavedGame(i32, i32, i32) {}
 
 // Quiz.
 void StartQuiz() {}
 void RunQuiz() {}
 
-// Settings, command-line words and the launch dialog.
-i32 window_maximized = 0;
-i32 LoadSettings() { return 0; }
-void SetDefaultSettings() {}
-void SaveSettings() {}
-void SplitCommandLine(const char*) {}
-void ApplyCommandLineOptions() {}
+// The launch dialog.
 // Until the dialog exists the game starts in a window.
 i32 RunLaunchOptionsDialog() {
     fullscreen = 0;

@@ -88,6 +88,8 @@ TEST_F(MessageLoop, CloseRequestEndsTheLoopAtItsNextTurn) {
     EXPECT_EQ(quit_requested, 1);
     EXPECT_EQ(frames_run, 0);
     EXPECT_EQ(RunMessageLoopTurn(), 1);
+    // Ending the loop saved the settings.
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ScratchConfigDir()) / "kvwinconf.dat"));
 }
 
 }  // namespace

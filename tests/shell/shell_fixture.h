@@ -3,13 +3,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "play/game_start.h"
 #include "play/lives.h"
 #include "play/score.h"
@@ -58,6 +61,8 @@ protected:
         box_answer = ANSWER_OK;
         SetMessageBoxHandler(RecordBox);
         UseVirtualClock(1000);
+        // A game that ends saves its settings: never into the tester's own folder.
+        SetConfigDir(ScratchConfigDir().c_str());
         const char* words[] = {"abuzelbo"};
         SetCommandLine(1, words);
     }
@@ -65,5 +70,10 @@ protected:
         SetMessageBoxHandler(nullptr);
         UseRealClock();
         ResetShellState();
+        std::filesystem::remove_all(ScratchConfigDir());
+    }
+    static std::string ScratchConfigDir() {
+        // One per process: ctest runs tests side by side.
+        return (std::filesystem::temp_directory_path() / ("zelbo_shell_config_" + std::to_string(getpid()))).string();
     }
 };

@@ -1,0 +1,341 @@
+#include "shell/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/bytes.h"
+#include "frontend/players.h"
+#include "graphics/blit.h"
+#include "graphics/display.h"
+#include "graphics/palette.h"
+#include "graphics/present.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/window.h"
+#include "shell/frame_timing.h"
+#include "core/options.h"
+
+i32 window_maximized = 0;
+
+namespace {
+
+// Where each field sits in the block.
+constexpr std::size_t AT_SIZE = 0;
+constexpr std::size_t AT_TAG = 4;
+constexpr std::size_t AT_CURSOR = 8;
+constexpr std::size_t AT_RESERVED_12 = 12;
+constexpr std::size_t AT_WINDOW_RECT = 16;
+constexpr std::size_t AT_RESERVED_32 = 32;
+constexpr std::size_t AT_WIDTH = 48;
+constexpr std::size_t AT_HEIGHT = 52;
+constexpr std::size_t AT_RESERVED_56 = 56;
+constexpr std::size_t AT_MAXIMIZED = 60;
+constexpr std::size_t AT_PLAYERS = 64;
+constexpr std::size_t PLAYER_SIZE = 1164;
+constexpr std::size_t AT_HISCORES = AT_PLAYERS + MAX_PLAYERS * PLAYER_SIZE;  // 11704
+constexpr std::size_t HISCORE_SIZE = 32;
+constexpr std::size_t AT_CURRENT_PLAYER = AT_HISCORES + NUM_HISCORES * HISCORE_SIZE;  // 12024
+constexpr std::size_t AT_SPEED = 12028;
+constexpr std::size_t AT_SOFT_BLIT = 12032;
+constexpr std::size_t AT_MOUSE_ADJUST = 12036;
+constexpr std::size_t AT_COLOR_RESET = 12040;
+constexpr std::size_t AT_AUTO_SPEED = 12044;
+constexpr std::size_t AT_DIGIT_STYLE = 12048;
+constexpr std::size_t AT_DRUM_VOLUME = 12052;
+constexpr std::size_t AT_RESERVED_12056 = 12056;
+static_assert(AT_CURRENT_PLAYER == 12024 && AT_RESERVED_12056 + 4 == SETTINGS_SIZE);
+
+// Within a player record.
+constexpr std::size_t PLAYER_BEST = 24;
+constexpr std::size_t PLAYER_CREATED = 104;
+constexpr std::size_t PLAYER_NEWEST_BEST = 108;
+constexpr std::size_t PLAYER_SAVED_LIVES = 112;
+constexpr std::size_t PLAYER_SAVED_LEVEL = 116;
+constexpr std::size_t PLAYER_SAVED_SCORE = 120;
+constexpr std::size_t PLAYER_ORDER_DIFFICULTY = 124;
+constexpr std::size_t PLAYER_ORDER_NEXT = 128;
+constexpr std::size_t PLAYER_ORDER_COUNT = 132;
+constexpr std::size_t PLAYER_QUESTION_ORDER = 136;
+constexpr std::size_t PLAYER_DIFFICULTY = 1160;
+static_assert(PLAYER_QUESTION_ORDER + 2 * QUESTION_ORDER_SIZE == PLAYER_DIFFICULTY);
+static_assert(PLAYER_DIFFICULTY + 4 == PLAYER_SIZE);
+// Within a hiscore entry.
+constexpr std::size_t HISCORE_CREATED = 24;
+constexpr std::size_t HISCORE_SCORE = 28;
+
+// Speeds the keypad keys can reach; a saved speed outside them is ignored.
+constexpr i32 MIN_SPEED_PERCENT = 2;
+constexpr i32 MAX_SPEED_PERCENT = 3000;
+
+// Fields the game writes for completeness but does not use while it runs:
+// kept as read, so a file comes back as it went in.
+struct FileOnlyFields {
+    i32 cursor_flag;
+    i32 reserved_12;
+    i32 window_rect[4];
+    i32 reserved_32[4];
+    i32 width;
+    i32 height;
+    i32 reserved_56;
+    i32 saved_speed;
+    i32 reserved_12056;
+};
+FileOnlyFields file_fields;
+
+SettingsSaveCheck save_check = nullptr;
+
+void GetName(const u8* p, char (&name)[PLAYER_NAME_SIZE]) {
+    std::memcpy(name, p, PLAYER_NAME_SIZE);
+    // A name without its end is cut short rather than read past.
+    if (!std::memchr(name, 0, PLAYER_NAME_SIZE)) name[PLAYER_NAME_SIZE - 1] = 0;
+}
+
+void GetPlayer(const u8* p, PlayerRecord* player) {
+    GetName(p, player->name);
+    for (i32 i = 0; i < NUM_BESTS; i++) {
+        player->best[i].score = GetI32LE(p + PLAYER_BEST + 8 * i);
+        player->best[i].when = GetU32LE(p + PLAYER_BEST + 8 * i + 4);
+    }
+    player->created = GetU32LE(p + PLAYER_CREATED);
+    player->newest_best = GetI32LE(p + PLAYER_NEWEST_BEST);
+    player->saved_lives = GetI32LE(p + PLAYER_SAVED_LIVES);
+    player->saved_level = GetI32LE(p + PLAYER_SAVED_LEVEL);
+    player->saved_score = GetI32LE(p + PLAYER_SAVED_SCORE);
+    player->order_difficulty = GetI32LE(p + PLAYER_ORDER_DIFFICULTY);
+    player->order_next = GetI32LE(p + PLAYER_ORDER_NEXT);
+    player->order_count = GetI32LE(p + PLAYER_ORDER_COUNT);
+    for (i32 i = 0; i < QUESTION_ORDER_SIZE; i++)
+        player->question_order[i] = GetI16LE(p + PLAYER_QUESTION_ORDER + 2 * i);
+    player->difficulty = GetI32LE(p + PLAYER_DIFFICULTY);
+}
+
+void PutPlayer(u8* p, const PlayerRecord& player) {
+    std::memcpy(p, player.name, PLAYER_NAME_SIZE);
+    for (i32 i = 0; i < NUM_BESTS; i++) {
+        PutI32LE(p + PLAYER_BEST + 8 * i, player.best[i].score);
+        PutU32LE(p + PLAYER_BEST + 8 * i + 4, player.best[i].when);
+    }
+    PutU32LE(p + PLAYER_CREATED, player.created);
+    PutI32LE(p + PLAYER_NEWEST_BEST, player.newest_best);
+    PutI32LE(p + PLAYER_SAVED_LIVES, player.saved_lives);
+    PutI32LE(p + PLAYER_SAVED_LEVEL, player.saved_level);
+    PutI32LE(p + PLAYER_SAVED_SCORE, player.saved_score);
+    PutI32LE(p + PLAYER_ORDER_DIFFICULTY, player.order_difficulty);
+    PutI32LE(p + PLAYER_ORDER_NEXT, player.order_next);
+    PutI32LE(p + PLAYER_ORDER_COUNT, player.order_count);
+    for (i32 i = 0; i < QUESTION_ORDER_SIZE; i++)
+        PutI16LE(p + PLAYER_QUESTION_ORDER + 2 * i, player.question_order[i]);
+    PutI32LE(p + PLAYER_DIFFICULTY, player.difficulty);
+}
+
+void GetHiscore(const u8* p, HiscoreEntry* entry) {
+    GetName(p, entry->name);
+    entry->created = GetU32LE(p + HISCORE_CREATED);
+    entry->score = GetI32LE(p + HISCORE_SCORE);
+}
+
+void PutHiscore(u8* p, const HiscoreEntry& entry) {
+    std::memcpy(p, entry.name, PLAYER_NAME_SIZE);
+    PutU32LE(p + HISCORE_CREATED, entry.created);
+    PutI32LE(p + HISCORE_SCORE, entry.score);
+}
+
+void GetInts(const u8* p, i32* values, i32 count) {
+    for (i32 i = 0; i < count; i++) values[i] = GetI32LE(p + 4 * i);
+}
+
+void PutInts(u8* p, const i32* values, i32 count) {
+    for (i32 i = 0; i < count; i++) PutI32LE(p + 4 * i, values[i]);
+}
+
+// The file's path with `suffix` added.
+bool SettingsPathWith(const char* suffix, char* buffer, std::size_t size) {
+    const int n = std::snprintf(buffer, size, "%s/%s%s", ConfigDir(), SETTINGS_FILE_NAME, suffix);
+    return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+// A file that is there but not ours is kept aside before the defaults
+// replace it at exit.
+void SetRejectedFileAside(const char* path, const char* why) {
+    char bad[4096];
+    if (SettingsPathWith(".bad", bad, sizeof bad) && std::rename(path, bad) == 0)
+        std::fprintf(stderr, "abuzelbo: %s %s; kept as %s, starting with the default settings\n", path, why, bad);
+    else
+        std::fprintf(stderr, "abuzelbo: %s %s; starting with the default settings\n", path, why);
+}
+
+// Fills in what the block says about the present moment.
+void TakeWindowAndSpeed() {
+    file_fields.cursor_flag = 1;  // the cursor stays visible in this game
+    file_fields.reserved_12 = 1;
+    file_fields.saved_speed = speed_percent;
+    file_fields.width = screen_width;
+    file_fields.height = screen_height;
+    // Without a window (start-up failed early) the last known place stays.
+    if (!GameWindowExists()) return;
+    i32* r = file_fields.window_rect;
+    GetGameWindowRect(&r[0], &r[1], &r[2], &r[3]);
+    window_maximized = GameWindowMaximized() ? 1 : 0;
+}
+
+bool WriteAll(int fd, const u8* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes the block to `temp`, flushed to the disk. Sets errno on failure.
+bool WriteFlushedFile(const char* temp, const u8* block) {
+    const int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, block, SETTINGS_SIZE) && fsync(fd) == 0;
+    const int saved_errno = errno;
+    const bool closed = close(fd) == 0;
+    if (!written) errno = saved_errno;
+    return written && closed;
+}
+
+// The rename is on the disk only once the folder is flushed too.
+void FlushFolder(const char* dir) {
+    const int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+bool SettingsFilePath(char* buffer, std::size_t size) { return SettingsPathWith("", buffer, size); }
+
+void EncodeSettings(u8* block) {
+    std::memset(block, 0, SETTINGS_SIZE);
+    PutU32LE(block + AT_SIZE, static_cast<u32>(SETTINGS_SIZE));
+    PutU32LE(block + AT_TAG, SETTINGS_TAG);
+    PutI32LE(block + AT_CURSOR, file_fields.cursor_flag);
+    PutI32LE(block + AT_RESERVED_12, file_fields.reserved_12);
+    PutInts(block + AT_WINDOW_RECT, file_fields.window_rect, 4);
+    PutInts(block + AT_RESERVED_32, file_fields.reserved_32, 4);
+    PutI32LE(block + AT_WIDTH, file_fields.width);
+    PutI32LE(block + AT_HEIGHT, file_fields.height);
+    PutI32LE(block + AT_RESERVED_56, file_fields.reserved_56);
+    PutI32LE(block + AT_MAXIMIZED, window_maximized);
+    for (i32 i = 0; i < MAX_PLAYERS; i++) PutPlayer(block + AT_PLAYERS + PLAYER_SIZE * i, players[i]);
+    for (i32 i = 0; i < NUM_HISCORES; i++) PutHiscore(block + AT_HISCORES + HISCORE_SIZE * i, hiscores[i]);
+    PutI32LE(block + AT_CURRENT_PLAYER, current_player);
+    PutI32LE(block + AT_SPEED, file_fields.saved_speed);
+    PutI32LE(block + AT_SOFT_BLIT, soft_blit);
+    PutI32LE(block + AT_MOUSE_ADJUST, mouse_adjust);
+    PutI32LE(block + AT_COLOR_RESET, color_reset);
+    PutI32LE(block + AT_AUTO_SPEED, auto_speed);
+    PutI32LE(block + AT_DIGIT_STYLE, digit_style);
+    PutI32LE(block + AT_DRUM_VOLUME, drum_volume);
+    PutI32LE(block + AT_RESERVED_12056, file_fields.reserved_12056);
+}
+
+bool DecodeSettings(const u8* bytes, std::size_t size) {
+    if (size < SETTINGS_SIZE || GetU32LE(bytes + AT_SIZE) != SETTINGS_SIZE || GetU32LE(bytes + AT_TAG) != SETTINGS_TAG)
+        return false;
+    file_fields.cursor_flag = GetI32LE(bytes + AT_CURSOR);
+    file_fields.reserved_12 = GetI32LE(bytes + AT_RESERVED_12);
+    GetInts(bytes + AT_WINDOW_RECT, file_fields.window_rect, 4);
+    GetInts(bytes + AT_RESERVED_32, file_fields.reserved_32, 4);
+    file_fields.width = GetI32LE(bytes + AT_WIDTH);
+    file_fields.height = GetI32LE(bytes + AT_HEIGHT);
+    file_fields.reserved_56 = GetI32LE(bytes + AT_RESERVED_56);
+    window_maximized = GetI32LE(bytes + AT_MAXIMIZED);
+    for (i32 i = 0; i < MAX_PLAYERS; i++) GetPlayer(bytes + AT_PLAYERS + PLAYER_SIZE * i, &players[i]);
+    for (i32 i = 0; i < NUM_HISCORES; i++) GetHiscore(bytes + AT_HISCORES + HISCORE_SIZE * i, &hiscores[i]);
+    current_player = GetI32LE(bytes + AT_CURRENT_PLAYER);
+    file_fields.saved_speed = GetI32LE(bytes + AT_SPEED);
+    soft_blit = GetI32LE(bytes + AT_SOFT_BLIT);
+    mouse_adjust = GetI32LE(bytes + AT_MOUSE_ADJUST);
+    color_reset = GetI32LE(bytes + AT_COLOR_RESET);
+    auto_speed = GetI32LE(bytes + AT_AUTO_SPEED);
+    digit_style = GetI32LE(bytes + AT_DIGIT_STYLE);
+    drum_volume = GetI32LE(bytes + AT_DRUM_VOLUME);
+    file_fields.reserved_12056 = GetI32LE(bytes + AT_RESERVED_12056);
+
+    const i32 speed = file_fields.saved_speed;
+    if (speed >= MIN_SPEED_PERCENT && speed <= MAX_SPEED_PERCENT) {
+        speed_percent = speed;
+        speed_scale = static_cast<f32>(speed_percent / 100.0);
+    }
+    return true;
+}
+
+i32 LoadSettings() {
+    char path[4096];
+    if (!SettingsFilePath(path, sizeof path)) return 0;
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        // A folder that cannot be reached is reported once, by the save.
+        const int why = errno;
+        if (access(path, F_OK) == 0)
+            std::fprintf(stderr, "abuzelbo: cannot read %s: %s; starting with the default settings\n", path,
+                         std::strerror(why));
+        return 0;
+    }
+    static u8 block[SETTINGS_SIZE];
+    const std::size_t got = std::fread(block, 1, SETTINGS_SIZE, f);
+    std::fclose(f);
+    if (got < SETTINGS_SIZE) {
+        SetRejectedFileAside(path, "is too short");
+        return 0;
+    }
+    if (!DecodeSettings(block, got)) {
+        SetRejectedFileAside(path, "is not a settings file of this game");
+        return 0;
+    }
+    return 1;
+}
+
+void SetDefaultSettings() {
+    file_fields = FileOnlyFields{};
+    file_fields.reserved_12056 = 100;
+    window_maximized = 0;
+    SetDefaultPlayers(CalendarTime());
+    soft_blit = 0;
+    SetDefaultOptions();
+}
+
+void SetSettingsSaveCheck(SettingsSaveCheck check) { save_check = check; }
+
+void SaveSettings() {
+    TakeWindowAndSpeed();
+    static u8 block[SETTINGS_SIZE];
+    EncodeSettings(block);
+
+    char path[4096], temp[4096];
+    if (!SettingsFilePath(path, sizeof path) || !SettingsPathWith(".new", temp, sizeof temp)) {
+        std::fprintf(stderr, "abuzelbo: the settings folder's name is too long; the settings are not saved\n");
+        return;
+    }
+    if (!EnsureConfigDir()) {
+        std::fprintf(stderr, "abuzelbo: cannot make the folder %s: %s; the settings are not saved\n", ConfigDir(),
+                     std::strerror(errno));
+        return;
+    }
+    if (!WriteFlushedFile(temp, block)) {
+        std::fprintf(stderr, "abuzelbo: cannot write %s: %s; the settings are not saved\n", temp,
+                     std::strerror(errno));
+        unlink(temp);
+        return;
+    }
+    if (save_check && !save_check(temp)) return;
+    if (std::rename(temp, path) != 0) {
+        std::fprintf(stderr, "abuzelbo: cannot replace %s: %s; the settings are not saved\n", path,
+                     std::strerror(errno));
+        unlink(temp);
+        return;
+    }
+    FlushFolder(ConfigDir());
+}
