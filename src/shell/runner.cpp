@@ -44,7 +44,7 @@ constexpr const char* kHelp =
     "  --data DIR         the game's data files (default: data beside the\n"
     "                     executable, then the installed data folder)\n"
     "  --config DIR       where the settings file lives (default:\n"
-    "                     ~/.config/abuzelbo)\n"
+    "                     $XDG_CONFIG_HOME/abuzelbo, else ~/.config/abuzelbo)\n"
     "  --help             this text\n"
     "\n"
     "The game's own words:\n"
@@ -53,10 +53,16 @@ constexpr const char* kHelp =
     "  namaz=0            reaching the green book ends the level at once\n"
     "  softblit=N         software copying on (1) or off (0)\n"
     "  mouseadjust=0      no pointer position correction in full screen\n"
-    "  auto=0             recognised, no effect\n"
+    "  auto=0             automatic speed correction off\n"
     "  timings            show frame timing statistics\n"
     "  width:N height:N   play-area size (320x200, 320x240, 400x300, 512x384,\n"
-    "                     640x480)\n";
+    "                     640x480)\n"
+    "  \"tiblek morva\" level=N numquestions=N\n"
+    "                     debug start: play level N (below 0: endless lives),\n"
+    "                     N questions in each quiz\n"
+    "The words softblit= and mouseadjust=0 are kept in the settings file.\n"
+    "Settings, players and hiscores: kvwinconf.dat in the config folder\n"
+    "($XDG_CONFIG_HOME/abuzelbo, else ~/.config/abuzelbo).\n";
 
 struct RunnerState {
     RunnerOptions options;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/options.h"
+#include "frontend/players.h"
 #include "platform/clock.h"
 #include "play/game_start.h"
 #include "play/lives.h"
@@ -99,6 +101,26 @@ void SpriteLines(std::string* out) {
     }
 }
 
+// What the settings file keeps: options, players and hiscores.
+void LastingLines(std::string* out) {
+    Line(out, "options mouse_adjust %d soft_blit %d color_reset %d auto_speed %d digit_style %d drum_volume %d",
+         mouse_adjust, soft_blit, color_reset, auto_speed, digit_style, drum_volume);
+    Line(out, "words async_blit %d skip_salat %d", async_blit, skip_salat);
+    Line(out, "speed_percent %d", speed_percent);
+    Line(out, "current_player %d", current_player);
+    for (i32 i = 0; i < MAX_PLAYERS; i++) {
+        const PlayerRecord& p = players[i];
+        Line(out, "player %d \"%s\" created %u difficulty %d saved lives %d level %d score %d", i, p.name, p.created,
+             p.difficulty, p.saved_lives, p.saved_level, p.saved_score);
+        for (i32 b = 0; b < NUM_BESTS; b++)
+            if (p.best[b].score) Line(out, "best %d %d %d when %u", i, b, p.best[b].score, p.best[b].when);
+    }
+    for (i32 i = 0; i < NUM_HISCORES; i++) {
+        const HiscoreEntry& e = hiscores[i];
+        if (e.score) Line(out, "hiscore %d %d \"%s\" created %u", i, e.score, e.name, e.created);
+    }
+}
+
 }  // namespace
 
 std::string FormatStateDump(u32 frame) {
@@ -124,6 +146,7 @@ std::string FormatStateDump(u32 frame) {
     Line(&out, "top_message \"%s\"", top_message);
     LevelLines(&out);
     SpriteLines(&out);
+    LastingLines(&out);
     return out;
 }
 
