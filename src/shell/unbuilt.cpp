@@ -14,7 +14,7 @@
 #include "playfield/salat.h"
 #include "playfield/stones.h"
 #include "frontend/menus.h"
-#include "frontend/player_screens.h"
+#include "frontend/menu_widgets.h"
 #include "frontend/text.h"
 #include "shell/launch_dialog.h"
 #include "shell/shell_state.h"
@@ -84,10 +84,13 @@ void AfterGameMenu() {}
 void PromptScreen() {}
 void StartMenu() {}
 void DifficultyMenu() {}
-void SelectPlayerScreen() {}
-void DeletePlayerScreen() {}
-void HiscoreScreen(i32, i32) {}
-void PersonalBestScreen(i32, i32) {}
+// Menu widgets.
+void ShowCentrePanel() {}
+i32 MenuItem(const MenuRect*, const char*, i32, i32) { return 0; }
+i32 SpriteButton(i32, i32, i32, i32, i32, i32) { return 0; }
+void NavigationButtons(i32, i32, i32, i32*, i32, i32) {}
+void EndMenuFrame() {}
+void StartPrompt(i32, i32, PromptAction, i32, i32, i32, const char*, ...) {}
 
 // Quiz.
 void StartQuiz() {}
