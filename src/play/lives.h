@@ -15,6 +15,10 @@ extern i32 invincibility_notice;  // the end of invincibility shows "Invincibili
 // dying sequence has ended, or F1 is held), else 1.
 i32 CheckHeroAlive();
 
+// Play goes on after a quiz that won no life: the hero comes back
+// invincible for a while, and the next hit ends the game.
+void StartOneHitDeathMode();
+
 // The status row: the power gauge (after the One Hit Death Mode survival
 // check) and the life heads.
 void DrawPowerGauge();

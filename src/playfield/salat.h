@@ -20,3 +20,6 @@ i32 StartFinalScene();
 // each returns the next free slot.
 i32 PlaceTitlePictures(i32 first_slot);
 i32 PlaceQuizTokens(i32 first_slot);
+// With on, the next quiz token (a life head) drops in from the top; with
+// off, all are hidden.
+void ShowQuizToken(i32 on);

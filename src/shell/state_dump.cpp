@@ -19,6 +19,7 @@
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
+#include "quiz/quiz.h"
 #include "shell/frame_timing.h"
 #include "shell/game_modes.h"
 #include "shell/shell_state.h"
@@ -121,6 +122,21 @@ void LastingLines(std::string* out) {
     }
 }
 
+// The quiz on screen: its question, the right answer and where each
+// answer can be clicked, so a run can answer it from outside.
+void QuizLines(std::string* out) {
+    Line(out, "quiz_state %d", quiz_state);
+    if (quiz_state == 0) return;
+    Line(out, "quiz question %d correct %d asked %d of %d right %d for_life %d for_bonus %d quizzes %d",
+         question_number, correct_answer, questions_asked, questions_total, correct_so_far, needed_for_life,
+         needed_for_bonus, quiz_count);
+    for (i32 answer = 0; answer < 4; answer++) {
+        i32 x = 0;
+        i32 y = 0;
+        if (QuizAnswerPoint(answer, &x, &y)) Line(out, "quiz_answer %d x %d y %d", answer, x, y);
+    }
+}
+
 }  // namespace
 
 std::string FormatStateDump(u32 frame) {
@@ -144,6 +160,7 @@ std::string FormatStateDump(u32 frame) {
     Line(&out, "paused_in_quiz %d", paused_in_quiz);
     Line(&out, "speed_factor %.4f", static_cast<double>(speed_factor));
     Line(&out, "top_message \"%s\"", top_message);
+    QuizLines(&out);
     LevelLines(&out);
     SpriteLines(&out);
     LastingLines(&out);

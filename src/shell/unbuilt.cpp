@@ -29,6 +29,12 @@ i32 invincibility_notice = 0;
 void PlayTableSound(Sprite*, i32) {}
 void SetShieldLoop(i32) {}
 i32 ShowMessage(const char*, u32) { return 1; }
+i32 message_on = 0;
+u32 message_until = 0;
+void ResetMessageBox() {}
+i32 RenderMessageText(const char*, ...) { return 0; }
+void PlayClick01() {}
+void StartOneHitDeathMode() {}
 
 // Sound effects, loops and speech.
 i32 FindSoundIndex(const char*) { return -1; }
@@ -53,11 +59,11 @@ void BannerRoutine(Sprite*) {}
 i32 StartFinalScene() { return 100; }
 i32 PlaceTitlePictures(i32 first_slot) { return first_slot + 5; }
 i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
+void ShowQuizToken(i32) {}
 
 // Game start, the screens beside play, the quiz, the command line.
 void ShowBanner(i32) {}
 void ShowLevelTitle(i32) {}
-i32 quiz_state = 0;
 void DrawPowerGauge() {}
 void DrawLives() {}
 void DrawScore() {}
@@ -92,9 +98,6 @@ void NavigationButtons(i32, i32, i32, i32*, i32, i32) {}
 void EndMenuFrame() {}
 void StartPrompt(i32, i32, PromptAction, i32, i32, i32, const char*, ...) {}
 
-// Quiz.
-void StartQuiz() {}
-void RunQuiz() {}
 
 // The launch dialog.
 // Until the dialog exists the game starts in a window.

@@ -17,6 +17,9 @@ i32 FindSoundIndex(const char* name);
 // Says one of the Islamic phrases ("Takbir", "Subhan", ...), panned from
 // the sprite.
 void SayPhrase(Sprite* sprite, const char* name);
+// The click of a button or answer coming under the pointer, not panned;
+// it restarts from the beginning each time.
+void PlayClick01();
 // The looping shield sound of the invincible hero.
 void SetShieldLoop(i32 on);
 
