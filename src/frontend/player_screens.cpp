@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/game_mode.h"
 #include "frontend/menu_widgets.h"
 #include "frontend/players.h"
-#include "frontend/text.h"
 #include "graphics/display.h"
+#include "graphics/text.h"
 #include "graphics/text_draw.h"
 #include "input/input.h"
 #include "input/pointer.h"
-#include "play/game_start.h"
 #include "platform/keys.h"
-#include "shell/game_modes.h"
+#include "play/game_start.h"
 
 i32 select_first_row = 0;
 i32 delete_first_row = 0;

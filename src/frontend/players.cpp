@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/game_mode.h"
 #include "platform/clock.h"
-#include "shell/game_modes.h"
 
 PlayerRecord players[MAX_PLAYERS];
 HiscoreEntry hiscores[NUM_HISCORES];

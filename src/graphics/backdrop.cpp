@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/frame_timing.h"
 #include "core/options.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/present.h"
 #include "platform/surface.h"
-#include "play/play_field.h"
-#include "playfield/random.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 
+i32 screen_xpos = 0;
+i32 screen_ypos = 0;
 i16 world_width = 0;
 i16 world_height = 0;
 i32 backdrop_x = 0;
@@ -34,10 +35,6 @@ void ClearPlayArea() {
 }  // namespace
 
 void UpdateBackdropScroll() {
-    if (game_mode != 0)
-        FollowHero();
-    else
-        StepDriftCamera(&title_drift, world_width, world_height);
     backdrop_x = screen_xpos;
     backdrop_y = screen_ypos;
     view_rect[0] = static_cast<i16>(backdrop_x);

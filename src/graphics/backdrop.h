@@ -4,6 +4,10 @@
 
 #include "platform/types.h"
 
+// The camera: world position of the play screen's top-left corner.
+extern i32 screen_xpos;
+extern i32 screen_ypos;
+
 extern i16 world_width;
 extern i16 world_height;
 extern i32 backdrop_x;
@@ -25,6 +29,8 @@ extern DriftCamera title_drift;
 constexpr f32 kDriftSpeed = 0.4f;
 constexpr u32 kDriftSpeedPeriod = 4000;  // ms between vertical speed choices
 
+// The backdrop's window and the world's view rectangle follow the camera
+// (which the play code has moved for this frame).
 void UpdateBackdropScroll();
 // One step of the title camera over a level of the given size; writes the
 // camera position (screen_xpos, screen_ypos).

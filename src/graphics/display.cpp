@@ -5,16 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "graphics/present.h"
+#include "core/frame_timing.h"
+#include "core/messages.h"
+#include "core/state.h"
 #include "input/pointer.h"
 #include "platform/command_line.h"
 #include "platform/window.h"
-#include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/shell_state.h"
 
-i32 screen_width = GWIDTH;
-i32 screen_height = GHEIGHT;
+i32 force_present = 0;
 i32 screen_bpp = 8;
 
 DDDevice* lpDD4 = nullptr;

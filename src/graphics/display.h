@@ -3,20 +3,20 @@
 // the palette object, and locking the back buffer for software drawing.
 #pragma once
 
+#include "core/play_area.h"
 #include "platform/dd_result.h"
 #include "platform/display_device.h"
 #include "platform/surface.h"
 #include "platform/types.h"
 
-constexpr i32 GWIDTH = 320;
-constexpr i32 GHEIGHT = 200;
 // The back buffer is larger than the play area by this much to the right
 // and below, so sprites may be drawn partly off the screen.
 constexpr i32 kBackBufferMargin = 32;
 
-extern i32 screen_width;
-extern i32 screen_height;
 extern i32 screen_bpp;
+// Present the next frame even if it would be skipped: the display has just
+// started, was restored or the window needs painting.
+extern i32 force_present;
 
 // The one display device; every device call goes through it.
 extern DDDevice* lpDD4;

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "core/messages.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
-#include "shell/messages.h"
 
 const LevelGraphics level_graphics[4] = {
     {"zel01d.lbm", "col01c.lbm"},

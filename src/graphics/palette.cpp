@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "core/state.h"
 #include "graphics/display.h"
-#include "shell/shell_state.h"
 
 u8 game_palette[kPaletteBytes];
 u8 dimmed_palette[kPaletteBytes];

@@ -29,7 +29,7 @@ extern const u8 black_palette[kPaletteBytes];
 extern PaletteEntry display_entries[256];
 extern ScreenFade screen_fade;
 // Fades the game makes all take this many steps.
-constexpr i32 kFadeSteps = 200;
+constexpr i32 FADE_STEPS = 200;
 
 // Makes a 768-byte palette the display palette.
 void SetBackBufferPalette(const u8 rgb[kPaletteBytes]);

@@ -6,23 +6,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/frame_timing.h"
 #include "core/options.h"
+#include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
 #include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "shell/main_window.h"
-#include "shell/shell_state.h"
 
-i32 force_present = 0;
-i32 present_count = 0;
 u32 present_times[3];
 
 namespace {
 
-u32 last_present_time = 0;
-u32 time_at_last_32 = 0;
 u32 blit_effects = 0;
 
 bool IsEmpty(const DDRect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
@@ -68,21 +64,7 @@ void WinScreenDumpA() {
 
     present_times[2] = timeGetTime();
     force_present = 0;
-    last_present_time = now;
-    if (present_count % 32 == 0) {
-        // The first 32 are timed from no mark at all, which would count
-        // the whole start-up as frame time (and run the first moments of
-        // play too fast); they only set the mark.
-        if (time_at_last_32 != 0) interval_per_32 = now - time_at_last_32;
-        time_at_last_32 = now;
-    }
-}
-
-void ResetPresentTiming() {
-    present_count = 0;
-    last_present_time = 0;
-    time_at_last_32 = 0;
-    interval_per_32 = 0;
+    MarkPresentation(now);
 }
 
 i32 BlitFromBackToMiddle() {

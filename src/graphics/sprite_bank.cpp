@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/messages.h"
 #include "graphics/iff.h"
 #include "platform/paths.h"
-#include "shell/messages.h"
 
 SpriteBank sprite_bank;
 

@@ -1,9 +1,10 @@
 #include "input/pointer.h"
 
-#include "graphics/display.h"
+#include "core/play_area.h"
+#include "core/state.h"
 #include "platform/clock.h"
+#include "platform/present.h"
 #include "platform/window.h"
-#include "shell/shell_state.h"
 
 i32 mouse_x = 0;
 i32 mouse_y = 0;
@@ -40,22 +41,12 @@ bool GetPointerPos(i32* x, i32* y) {
     i32 height = 0;
     GetGameWindowClientSize(&width, &height);
     if (width < 1) return false;
-    i32 left = 0;
-    i32 top = 0;
-    if (fullscreen && height > 0) {
-        // Full screen shows the play screen as large as fits, its shape
-        // kept, centred: take the black borders off.
-        const i64 wide = static_cast<i64>(width) * screen_height;
-        const i64 tall = static_cast<i64>(height) * screen_width;
-        const i32 shown_width = wide > tall ? static_cast<i32>(tall / screen_height) : width;
-        const i32 shown_height = wide > tall ? height : static_cast<i32>(wide / screen_width);
-        left = (width - shown_width) / 2;
-        top = (height - shown_height) / 2;
-        width = shown_width;
-        height = shown_height;
-    }
-    *x = (mouse_x - left) * screen_width / width;
-    if (height <= 0) return false;
-    *y = (mouse_y - top) * screen_height / height;
+    // Full screen shows the play screen as large as fits, its shape kept,
+    // centred: the black borders are taken off.
+    const PictureRect shown = FitPicture(screen_width, screen_height, width, height, fullscreen && height > 0);
+    if (shown.width < 1) return false;
+    *x = (mouse_x - shown.left) * screen_width / shown.width;
+    if (shown.height <= 0) return false;
+    *y = (mouse_y - shown.top) * screen_height / shown.height;
     return true;
 }

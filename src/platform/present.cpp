@@ -74,11 +74,8 @@ bool FillTexture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 pa
 
 // Where the picture goes in an output of out_w x out_h pixels.
 SDL_Rect TargetRect(i32 width, i32 height, int out_w, int out_h) {
-    if (!GameWindowFullscreen()) return SDL_Rect{0, 0, out_w, out_h};
-    const double scale = std::min(static_cast<double>(out_w) / width, static_cast<double>(out_h) / height);
-    const int w = static_cast<int>(width * scale);
-    const int h = static_cast<int>(height * scale);
-    return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+    const PictureRect fit = FitPicture(width, height, out_w, out_h, GameWindowFullscreen());
+    return SDL_Rect{fit.left, fit.top, fit.width, fit.height};
 }
 
 // Read before the picture is handed to the display: afterwards the
@@ -96,6 +93,17 @@ void ReadBackClientArea(int out_w, int out_h) {
 }
 
 }  // namespace
+
+PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_shape) {
+    if (!keep_shape || width < 1 || height < 1) return PictureRect{0, 0, out_w, out_h};
+    // Compare the two shapes in whole numbers, so every caller agrees to
+    // the pixel.
+    const i64 wide = static_cast<i64>(out_w) * height;
+    const i64 tall = static_cast<i64>(out_h) * width;
+    const i32 w = wide > tall ? static_cast<i32>(tall / height) : out_w;
+    const i32 h = wide > tall ? out_h : static_cast<i32>(wide / width);
+    return PictureRect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
 
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync) {

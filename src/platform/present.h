@@ -16,6 +16,17 @@
 // Returns false when nothing could be shown (no window, zero-sized client
 // area, a failing display); a headless run shows nothing and returns true.
 // The picture is kept in every case (LastPresentedPicture).
+// Where a width x height picture is shown in an output of out_w x out_h
+// pixels: stretched over all of it, or with `keep_shape` as large as fits,
+// centred. The presentation and the pointer mapping both use this.
+struct PictureRect {
+    i32 left;
+    i32 top;
+    i32 width;
+    i32 height;
+};
+PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_shape);
+
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync);
 

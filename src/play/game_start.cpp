@@ -1,6 +1,4 @@
 #include "play/game_start.h"
 
-i32 level = 0;
-i32 attempt = 0;
 i32 paused = 0;
 i32 paused_in_quiz = 0;

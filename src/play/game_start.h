@@ -1,10 +1,9 @@
 // Starting the game, a level and a restart after a lost life.
 #pragma once
 
+#include "core/play_state.h"
 #include "platform/types.h"
 
-extern i32 level;           // current level index; 4 or more wraps to 0
-extern i32 attempt;         // 0 on a level's first try, then 1, 2, ...
 extern i32 paused;          // a game was paused
 extern i32 paused_in_quiz;  // ... and the pause was taken in the quiz
 

@@ -1,5 +1,9 @@
 #include "play/hero_control.h"
 
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
+#include "core/messages.h"
+#include "core/state.h"
 #include "graphics/sprite_bank.h"
 #include "input/input.h"
 #include "platform/keys.h"
@@ -9,17 +13,12 @@
 #include "playfield/hero_sequences.h"
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
-#include "shell/frame_timing.h"
-#include "shell/game_modes.h"
-#include "shell/messages.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 f32 run_speed = 2.0f;
 i16 burst = 0;
 i16 hero_keys = 0;
 u32 last_jump_time = 0;
-u32 air_boost_until = 0;
 i32 look_mode = 0;
 f32 hero_max_x = 0;
 f32 hero_max_y = 0;
@@ -41,7 +40,6 @@ constexpr u8 HERO_DOT_COLOUR = 15;
 // The burst counts down one per tick; ticks come in fractions.
 f32 burst_ticks = 0;
 
-bool Held(i32 scan) { return (key_state[scan] & 0x80) != 0; }
 
 void RunDownBurst() {
     if (burst <= 0) {
@@ -69,25 +67,25 @@ void TakeOff(Sprite* hero) {
 }
 
 void OnTheGround(Sprite* hero) {
-    if (Held(SCAN_LEFT)) {
+    if (KeyDown(SCAN_LEFT)) {
         WalkLeft(hero);
         run_speed = WALK_SPEED;
         hero_keys = HERO_KEY_LEFT;
-    } else if (Held(SCAN_RIGHT)) {
+    } else if (KeyDown(SCAN_RIGHT)) {
         WalkRight(hero);
         run_speed = WALK_SPEED;
         hero_keys = HERO_KEY_RIGHT;
     }
 
     // One chain: while Space is held, Z and the fire key are not looked at.
-    if (Held(SCAN_SPACE)) {
+    if (KeyDown(SCAN_SPACE)) {
         if (!surface_low && now_ms - last_jump_time > JUMP_INTERVAL_MS) TakeOff(hero);
-    } else if (Held(SCAN_Z)) {
+    } else if (KeyDown(SCAN_Z)) {
         if (burst == 0 && power > BURST_MIN_POWER) {
             power -= BURST_COST;
             burst = BURST_START;
         }
-    } else if (Held(SCAN_RIGHT_CTRL)) {
+    } else if (KeyDown(SCAN_RIGHT_CTRL)) {
         ThrowStone();
     }
 
@@ -98,11 +96,11 @@ void InTheAir(Sprite* hero) {
     const bool boosted = now_ms < air_boost_until;
     const f32 speed = boosted ? BOOSTED_AIR_SPEED : AIR_SPEED;
     const f32 accel = boosted ? BOOSTED_AIR_ACCEL : AIR_ACCEL;
-    if (Held(SCAN_LEFT)) {
+    if (KeyDown(SCAN_LEFT)) {
         run_speed = speed;
         hero->fXAccn = -accel;
         hero_keys = HERO_KEY_LEFT;
-    } else if (Held(SCAN_RIGHT)) {
+    } else if (KeyDown(SCAN_RIGHT)) {
         run_speed = speed;
         hero->fXAccn = accel;
         hero_keys = HERO_KEY_RIGHT;
@@ -148,13 +146,13 @@ void LookMode() {
     hero->Yvel = 0;
     hero->XVel = 0;
     const f32 step = LOOK_SPEED * speed_factor;
-    if (Held(SCAN_LEFT))
+    if (KeyDown(SCAN_LEFT))
         hero->fXPos -= step;
-    else if (Held(SCAN_RIGHT))
+    else if (KeyDown(SCAN_RIGHT))
         hero->fXPos += step;
-    else if (Held(SCAN_UP))
+    else if (KeyDown(SCAN_UP))
         hero->fYPos -= step;
-    else if (Held(SCAN_DOWN))
+    else if (KeyDown(SCAN_DOWN))
         hero->fYPos += step;
     ShowStatus(0, "x:%f y:%f", static_cast<double>(hero->fXPos), static_cast<double>(hero->fYPos));
 }

@@ -18,7 +18,6 @@ extern f32 run_speed;         // base top speed
 extern i16 burst;             // speed burst left; counts down one per tick
 extern i16 hero_keys;         // the movement keys acted on this frame
 extern u32 last_jump_time;    // now_ms of the last take-off
-extern u32 air_boost_until;   // end of the boost pickup's stronger air steering
 extern i32 look_mode;         // debug: free movement instead of the control
 extern f32 hero_max_x;        // level bounds of the hero, set at level start
 extern f32 hero_max_y;

@@ -1,4 +1,7 @@
 // Starting the game, a level, and a level again after a lost life.
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/blit.h"
 #include "graphics/palette.h"
@@ -14,11 +17,6 @@
 #include "playfield/pickups.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
-#include "quiz/quiz.h"
-#include "shell/command_words.h"
-#include "shell/frame_timing.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -46,7 +44,6 @@ void InitGame() {
     SetClipToPlayArea();
     BuildSineTable();
     speed_factor = speed_scale;
-    ApplyCommandLineOptions();
     num_sprites = SLOTS_BEFORE_A_LEVEL;
     LoadHero();
 }
@@ -63,7 +60,7 @@ void StartGame(i32 new_lives, i32 new_score, i32 new_level) {
 
 void ResumePlay(i32 fade) {
     if (fade) {
-        ScreenFade_Init(&screen_fade, dimmed_palette, game_palette, kFadeSteps);
+        ScreenFade_Init(&screen_fade, dimmed_palette, game_palette, FADE_STEPS);
         ScreenFade_Start(&screen_fade, 1);
     }
     ShowTitleSprites(0);

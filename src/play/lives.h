@@ -1,15 +1,8 @@
 // Lives, power and One Hit Death Mode.
 #pragma once
 
+#include "core/play_state.h"
 #include "platform/types.h"
-
-extern i32 power;            // the hero's energy; 0 or less = dying
-extern i32 lives;            // lives left
-extern i32 power_marks[12];  // the power gauge's thresholds, set at level start
-extern i32 ohdm_active;      // One Hit Death Mode is in force
-extern i32 infinite_lives;   // debug: dying takes no life
-extern i16 restart_pending;  // the dying sequence has ended and taken a life
-extern i32 invincibility_notice;  // the end of invincibility shows "Invincibility over!!"
 
 // The life check of every frame: 0 while the hero is out of play (the
 // dying sequence has ended, or F1 is held), else 1.

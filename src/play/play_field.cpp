@@ -1,30 +1,26 @@
 #include "play/play_field.h"
 
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/blit.h"
 #include "graphics/display.h"
+#include "platform/clock.h"
 #include "play/hero_control.h"
 #include "play/lives.h"
 #include "play/score.h"
-#include "platform/clock.h"
 #include "playfield/enemies.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/ground.h"
 #include "playfield/sprite.h"
-#include "shell/frame_timing.h"
-#include "shell/shell_state.h"
+#include "playfield/timed_calls.h"
 
 i16 main_loop_counter = 0;
-i32 screen_xpos = 0;
-i32 screen_ypos = 0;
 i16 scroll_x_on = 0;
 i16 scroll_y_on = 0;
 i16 max_screen_xpos = 0;
 i16 max_screen_ypos = 0;
-f32 hero_x = 0;
-f32 hero_y = 0;
-i32 far_planes_on = 0;
-OutlineColourCycle outline_cycle = {64, 64, 79, 20, 0, 1};
-TimedCall timed_calls[NUM_TIMED_CALLS];
 
 namespace {
 
@@ -42,7 +38,6 @@ constexpr i32 SCROLL_WIDTH_CUT = 322;
 constexpr i32 SCROLL_MIN_HEIGHT = 201;
 constexpr i32 SCROLL_HEIGHT_CUT = 201;
 
-constexpr u32 ENEMY_ICON_FRAME = 308;
 constexpr i32 ENEMY_ICONS_X = 95;
 constexpr i32 ENEMY_ICON_STEP = 12;
 constexpr i32 STATUS_ROW_Y = 199;
@@ -75,7 +70,7 @@ void CollisionMapPass() {
 
 void DrawEnemiesLeft() {
     for (i32 i = 0; i < EnemiesLeft; i++)
-        DrawSprite(ENEMY_ICON_FRAME, ENEMY_ICONS_X + ENEMY_ICON_STEP * i, STATUS_ROW_Y, nullptr);
+        DrawSprite(FRAME_ENEMY_ICON, ENEMY_ICONS_X + ENEMY_ICON_STEP * i, STATUS_ROW_Y, nullptr);
 }
 
 }  // namespace
@@ -98,37 +93,11 @@ void FollowHero() {
                                  max_screen_ypos);
 }
 
-i32 AddTimedCall(u32 period, u32 flags, u32 argument, TimedFunction function) {
-    for (i32 i = 0; i < NUM_TIMED_CALLS; i++) {
-        TimedCall& call = timed_calls[i];
-        if (call.active) continue;
-        call = {now_ms + period, flags, argument, period, function, 1};
-        return i;
-    }
-    return -1;
-}
-
-void RunTimedCalls() {
-    for (TimedCall& call : timed_calls) {
-        if (!call.active || now_ms < call.due) continue;
-        if (call.function) call.function(&call);
-        if (call.flags & TIMED_REPEAT)
-            call.due = now_ms + call.period;
-        else
-            call.active = 0;
-    }
-}
-
-void ClearTimedCalls() {
-    for (TimedCall& call : timed_calls) call.active = 0;
-}
-
-void StepOutlineColour() {
-    OutlineColourCycle& c = outline_cycle;
-    if (++c.counter <= c.period) return;
-    c.counter = 0;
-    c.current = static_cast<u8>(c.current + c.step);
-    if (c.current <= c.low || c.current >= c.high) c.step = -c.step;
+void MoveCamera() {
+    if (game_mode == MODE_TITLE)
+        StepDriftCamera(&title_drift, world_width, world_height);
+    else
+        FollowHero();
 }
 
 void UpdatePlayField() {

@@ -4,25 +4,22 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/frame_timing.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "platform/clock.h"
-#include "play/lives.h"
-#include "play/play_field.h"
 #include "playfield/boxes.h"
 #include "playfield/object_sequences.h"
-#include "playfield/random.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
-#include "shell/frame_timing.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 i32 EnemiesLeft = 0;
 
 namespace {
 
-constexpr u32 HURT_BLINK_MS = 1500;
-constexpr u32 HURT_FIRST_TOGGLE_MS = 375;
 constexpr i32 CRUSH_FACTOR = 4;
 
 // The watcher strikes at a hero this close beside it...
@@ -153,7 +150,7 @@ void WatcherRoutine(Sprite* s) {
         StartUnlessRunning(s, SEQ_STRIKE_LEFT);
     else if (level_with && hero_x > static_cast<f32>(x) && hero_x < static_cast<f32>(x + STRIKE_REACH))
         StartUnlessRunning(s, SEQ_STRIKE_RIGHT);
-    if (s->AnimFrame == SEQ_END) SetAnimation(s, SEQ_WATCH_IDLE);
+    if (s->AnimFrame == ANIM_END) SetAnimation(s, SEQ_WATCH_IDLE);
 }
 
 // A stone that did not kill the watcher may make it strike toward the stone.
@@ -257,7 +254,7 @@ void MakePacer(Sprite* s, f32 x, f32 y, i32 range) {
 
 void SkipSequenceEntries(Sprite* s, i32 entries) {
     for (i32 i = 0; i < entries && s->AnimPtr; i++) {
-        if (*s->AnimPtr == SEQ_WRAP) s->AnimPtr = s->AnimBase;
+        if (*s->AnimPtr == ANIM_WRAP) s->AnimPtr = s->AnimBase;
         s->AnimFrame = *s->AnimPtr++;
         s->NumFrames = *s->AnimPtr++;
         s->AnimTime = timeGetTime() + static_cast<u32>(s->NumFrames) * ANIM_TICK_MS;

@@ -1,16 +1,16 @@
 // The thief of THE SOUK, and the weights that drop from above.
 #include <cstdlib>
 
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
-#include "play/lives.h"
-#include "play/score.h"
 #include "playfield/enemies.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/object_sequences.h"
 #include "playfield/pickups.h"
-#include "playfield/random.h"
 #include "playfield/sprite.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -24,7 +24,6 @@ constexpr f32 DROP_PULL = 0.02f;
 constexpr f32 WEIGHT_PULL = 0.16f;
 constexpr i32 WEIGHT_DAMAGE = 10000;
 constexpr i32 FALL_OUT_MARGIN = 40;
-constexpr i16 PIANO_FRAME = 200;
 
 u32 last_theft_time = 0;
 bool any_theft = false;
@@ -176,7 +175,7 @@ void WeightRoutine(Sprite* s) {
     } else if (s->fYPos > bottom + FALL_OUT_MARGIN) {
         StopMotion(s);
         s->is_active = 0;
-    } else if (s->fYPos > bottom && s->AnimFrame == PIANO_FRAME) {
+    } else if (s->fYPos > bottom && s->AnimFrame == FRAME_PIANO) {
         PlayTableSound(s, FindSoundIndex("Piano"));
     }
 }

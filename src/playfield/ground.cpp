@@ -5,7 +5,6 @@
 
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
-#include "play/play_field.h"
 #include "playfield/hero_moves.h"
 #include "playfield/sprite.h"
 
@@ -21,8 +20,8 @@ LiftRecord lift_records[NUM_LIFTS];
 i16 num_temp_colls = NUM_LIFTS;
 i32 riding_lift = 0;
 
-const i16 LIFT_SEQ[] = {34, 120, 34, 120, 34, 120, 41, 8, 42, 8, 43, 8, 44, 8, SEQ_BLANK, 50,
-                        44, 8,   43, 8,   42, 8,   41, 8, SEQ_WRAP, 0};
+const i16 SEQ_LIFT[] = {34, 120, 34, 120, 34, 120, 41, 8, 42, 8, 43, 8, 44, 8, ANIM_BLANK, 50,
+                        44, 8,   43, 8,   42, 8,   41, 8, ANIM_WRAP, 0};
 
 namespace {
 
@@ -198,7 +197,7 @@ void LiftRoutine(Sprite* lift) {
     if (lift->InvincibleUntil && lift->AnimBase) SetAnimation(lift, lift->AnimBase);
 
     LiftRecord& record = lift_records[lift == sprite[0] ? 0 : 1];
-    if (lift->AnimFrame == SEQ_BLANK) {
+    if (lift->AnimFrame == ANIM_BLANK) {
         record.active = 0;
         return;
     }

@@ -54,7 +54,7 @@ extern i16 num_temp_colls;
 extern i32 riding_lift;  // the record the hero boarded
 
 // The lift's sequence: solid, fading out, gone for 700 ms, fading in.
-extern const i16 LIFT_SEQ[];
+extern const i16 SEQ_LIFT[];
 
 // Pushes the sprite back to its last x when it crossed a wall line; 1 then.
 i32 TestWalls(Sprite* s);

@@ -2,14 +2,15 @@
 // jumping blast.
 #include <cstdlib>
 
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "platform/clock.h"
 #include "playfield/boxes.h"
 #include "playfield/enemies.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/object_sequences.h"
-#include "playfield/random.h"
 #include "playfield/sprite.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 CritterList critters = {};
@@ -156,7 +157,7 @@ void LavaRoutine(Sprite* s) {
 // seconds; InvincibleUntil is its timer.
 void BlastRoutine(Sprite* s) {
     const i32 volume = 50 * ProximityVolume(s, BLAST_HEARING_RANGE);
-    if (now_ms > s->InvincibleUntil && s->AnimFrame == BLAST_MOVE_FRAME) {
+    if (now_ms > s->InvincibleUntil && s->AnimFrame == FRAME_BLAST_MOVE) {
         s->InvincibleUntil = now_ms + static_cast<u32>(RandomBelow(BLAST_PAUSE_SPREAD_MS)) + BLAST_PAUSE_MS;
         SetAnimation(s, SEQ_BLAST);
         if (static_cast<i32>(s->fXPos) == s->lXRange) {

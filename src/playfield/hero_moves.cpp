@@ -1,17 +1,19 @@
 // Walking, standing, jumping and falling, and the dying hero.
 #include "playfield/hero_moves.h"
 
-#include "play/lives.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/ground.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 u32 dying_phrase_time = 0;
 i32 dying_phrase_done = 0;
 i32 death_count = 0;
+u32 air_boost_until = 0;
 
 namespace {
 
@@ -28,8 +30,6 @@ constexpr f32 FALL_GRAVITY = 0.12f;
 
 constexpr i32 DYING_PHRASE_HEIGHT = 20;  // the phrase starts once the hero floats above this
 constexpr u32 DYING_PHRASE_MS = 2500;
-constexpr i16 SUBHAN_FRAME = 199;
-constexpr i16 TAKBIR_FRAME = 170;
 constexpr f32 PHRASE_PICTURE_X = 160;
 constexpr f32 PHRASE_PICTURE_Y = 120;
 constexpr i32 PHRASE_PICTURE_PLANE = -2;
@@ -63,16 +63,16 @@ void Launch(Sprite* hero, const i16* sequence) {
 }  // namespace
 
 void WalkLeft(Sprite* hero) {
-    if (hero->AnimBase == WALK_LEFT_SEQ) return;
+    if (hero->AnimBase == SEQ_WALK_LEFT) return;
     hero->fXAccn = -WALK_ACCEL;
     // Turning round: the walk starts once the hero moves the new way.
-    if (hero->DirFlag == DIR_LEFT) SetAnimation(hero, WALK_LEFT_SEQ);
+    if (hero->DirFlag == DIR_LEFT) SetAnimation(hero, SEQ_WALK_LEFT);
 }
 
 void WalkRight(Sprite* hero) {
-    if (hero->AnimBase == WALK_RIGHT_SEQ) return;
+    if (hero->AnimBase == SEQ_WALK_RIGHT) return;
     hero->fXAccn = WALK_ACCEL;
-    if (hero->DirFlag == DIR_RIGHT) SetAnimation(hero, WALK_RIGHT_SEQ);
+    if (hero->DirFlag == DIR_RIGHT) SetAnimation(hero, SEQ_WALK_RIGHT);
 }
 
 void StandRoutine(Sprite*) {}
@@ -85,14 +85,14 @@ void Stand(Sprite* hero) {
     else if (hero->AnimFrame == 24)
         hero->DirFlag = DIR_LEFT;
     hero->routine = StandRoutine;
-    Play(hero, FacingLeft(hero) ? STAND_LEFT_SEQ : STAND_RIGHT_SEQ);
+    Play(hero, FacingLeft(hero) ? SEQ_STAND_LEFT : SEQ_STAND_RIGHT);
 }
 
 void JumpRight(Sprite* hero) { Jump(hero, DIR_RIGHT); }
 void JumpLeft(Sprite* hero) { Jump(hero, DIR_LEFT); }
 
 void StartFall(Sprite* hero) {
-    Play(hero, FacingLeft(hero) ? FALL_LEFT_SEQ : FALL_RIGHT_SEQ);
+    Play(hero, FacingLeft(hero) ? SEQ_FALL_LEFT : SEQ_FALL_RIGHT);
     StopMotion(hero);
     hero->fYAccn = FALL_GRAVITY;
     hero->routine = HeroJumpRoutine;
@@ -106,19 +106,19 @@ void HeroJumpRoutine(Sprite* hero) {
     }
     const bool left = FacingLeft(hero);
     if (hero->Yvel > 0) {
-        Play(hero, left ? FALLING_LEFT_SEQ : FALLING_RIGHT_SEQ);
+        Play(hero, left ? SEQ_FALLING_LEFT : SEQ_FALLING_RIGHT);
         return;
     }
     if (jump_ticks < WINDUP_TICKS) {
-        Play(hero, left ? WINDUP_LEFT_SEQ : WINDUP_RIGHT_SEQ);
+        Play(hero, left ? SEQ_WINDUP_LEFT : SEQ_WINDUP_RIGHT);
     } else if (hero->StateFlag == STATE_PREPARING_JUMP) {
         // Once the wind-up is over the hero takes off, however long the
         // frame was: a frame longer than the launch window must not skip
         // it. Only a hero still on the ground launches: one stopped by a
         // ceiling early in the jump falls instead of taking off again.
-        Launch(hero, left ? LAUNCH_LEFT_SEQ : LAUNCH_RIGHT_SEQ);
+        Launch(hero, left ? SEQ_LAUNCH_LEFT : SEQ_LAUNCH_RIGHT);
     } else if (jump_ticks >= LAUNCH_TICKS) {
-        Play(hero, left ? RISING_LEFT_SEQ : RISING_RIGHT_SEQ);
+        Play(hero, left ? SEQ_RISING_LEFT : SEQ_RISING_RIGHT);
     }
 }
 
@@ -135,7 +135,7 @@ void DyingRoutine(Sprite* hero) {
         // Slot 0 is a lift, never the title: 0 means the level has none.
         const bool has_slot = level_title_slot > 0 && level_title_slot < MAX_SPRITES;
         if (Sprite* picture = has_slot ? sprite[level_title_slot] : nullptr) {
-            InitStaticSprite(picture, PHRASE_PICTURE_X, PHRASE_PICTURE_Y, 0, 0, even ? SUBHAN_FRAME : TAKBIR_FRAME,
+            InitStaticSprite(picture, PHRASE_PICTURE_X, PHRASE_PICTURE_Y, 0, 0, even ? FRAME_SUBHAN : FRAME_TAKBIR,
                              nullptr, SF_SCREEN, PHRASE_PICTURE_PLANE, 0);
             picture->is_active = 1;
         }

@@ -30,6 +30,7 @@ extern u32 dying_phrase_time;
 extern i32 dying_phrase_done;
 // Deaths in this run; never reset.
 extern i32 death_count;
+extern u32 air_boost_until;  // end of the boost pickup's stronger air steering
 
 // True while the dying phrase is being said.
 bool DyingPhraseRunning();

@@ -5,25 +5,25 @@
 #include "playfield/sprite.h"
 
 // Single-frame poses loop on one long entry, so they hold for good.
-const i16 STAND_RIGHT_SEQ[] = {23, 120, SEQ_WRAP, 0};
-const i16 STAND_LEFT_SEQ[] = {24, 120, SEQ_WRAP, 0};
-const i16 WALK_RIGHT_SEQ[] = {25, 12, 27, 12, SEQ_WRAP, 0};
-const i16 WALK_LEFT_SEQ[] = {26, 12, 28, 12, SEQ_WRAP, 0};
-const i16 FALL_RIGHT_SEQ[] = {30, 120, SEQ_WRAP, 0};
-const i16 FALL_LEFT_SEQ[] = {29, 120, SEQ_WRAP, 0};
+const i16 SEQ_STAND_RIGHT[] = {23, 120, ANIM_WRAP, 0};
+const i16 SEQ_STAND_LEFT[] = {24, 120, ANIM_WRAP, 0};
+const i16 SEQ_WALK_RIGHT[] = {25, 12, 27, 12, ANIM_WRAP, 0};
+const i16 SEQ_WALK_LEFT[] = {26, 12, 28, 12, ANIM_WRAP, 0};
+const i16 SEQ_FALL_RIGHT[] = {30, 120, ANIM_WRAP, 0};
+const i16 SEQ_FALL_LEFT[] = {29, 120, ANIM_WRAP, 0};
 
 // The wind-up lasts about 90 ms before the launch, the launch about 240 ms;
 // both end holding the stretched pose until the jump routine moves on.
-const i16 WINDUP_RIGHT_SEQ[] = {120, 1, 121, 1, 122, 1, 123, 1, 124, 1, 125, 120, SEQ_WRAP, 0};
-const i16 WINDUP_LEFT_SEQ[] = {113, 1, 114, 1, 115, 1, 116, 1, 117, 1, 118, 120, SEQ_WRAP, 0};
-const i16 LAUNCH_RIGHT_SEQ[] = {122, 4, 123, 4, 124, 4, 125, 120, SEQ_WRAP, 0};
-const i16 LAUNCH_LEFT_SEQ[] = {115, 4, 116, 4, 117, 4, 118, 120, SEQ_WRAP, 0};
-const i16 RISING_RIGHT_SEQ[] = {125, 120, SEQ_WRAP, 0};
-const i16 RISING_LEFT_SEQ[] = {118, 120, SEQ_WRAP, 0};
-const i16 FALLING_RIGHT_SEQ[] = {120, 120, SEQ_WRAP, 0};
-const i16 FALLING_LEFT_SEQ[] = {113, 120, SEQ_WRAP, 0};
+const i16 SEQ_WINDUP_RIGHT[] = {120, 1, 121, 1, 122, 1, 123, 1, 124, 1, 125, 120, ANIM_WRAP, 0};
+const i16 SEQ_WINDUP_LEFT[] = {113, 1, 114, 1, 115, 1, 116, 1, 117, 1, 118, 120, ANIM_WRAP, 0};
+const i16 SEQ_LAUNCH_RIGHT[] = {122, 4, 123, 4, 124, 4, 125, 120, ANIM_WRAP, 0};
+const i16 SEQ_LAUNCH_LEFT[] = {115, 4, 116, 4, 117, 4, 118, 120, ANIM_WRAP, 0};
+const i16 SEQ_RISING_RIGHT[] = {125, 120, ANIM_WRAP, 0};
+const i16 SEQ_RISING_LEFT[] = {118, 120, ANIM_WRAP, 0};
+const i16 SEQ_FALLING_RIGHT[] = {120, 120, ANIM_WRAP, 0};
+const i16 SEQ_FALLING_LEFT[] = {113, 120, ANIM_WRAP, 0};
 
-const i16 DYING_SEQ[] = {83, 20, 84, 20, 85, 18, 40, 120, SEQ_WRAP, 0};
+const i16 SEQ_DYING[] = {83, 20, 84, 20, 85, 18, 40, 120, ANIM_WRAP, 0};
 
 // Two rak'ahs. Poses: 0 takbir, 1 standing with folded hands, 2 going into
 // the bow, 3 bowed, 15 rising from it, 4 upright, 5 going down, 6 kneeling,
@@ -31,7 +31,7 @@ const i16 DYING_SEQ[] = {83, 20, 84, 20, 85, 18, 40, 120, SEQ_WRAP, 0};
 // between the prostrations, 13 and 14 rising, 9 standing, 16 hands raised,
 // 12 the sitting with the raised finger, 18 sitting. Then the two salaams,
 // the supplication and the long sitting with the two cues.
-const i16 SALAT_SEQ[] = {
+const i16 SEQ_SALAT[] = {
     // First rak'ah: 32 entries.
     0, 50, 1, 60, 1, 60, 1, 60, 1, 60, 2, 20, 3, 50, 3, 50, 15, 20, 4, 40, 5, 15, 6, 15, 7, 15, 17, 15, 8, 40, 8,
     40, 10, 15, 11, 30, 11, 30, 17, 15, 8, 40, 8, 40, 10, 15, 6, 15, 13, 15, 14, 15, 9, 20, 1, 30, 1, 30, 1, 30, 1,
@@ -42,27 +42,27 @@ const i16 SALAT_SEQ[] = {
     18, 30, 18, 30,
     // Salaams, supplication and the closing sitting.
     66, 90, 18, 30, 67, 120, 190, 120, 18, SALAT_LEVEL_DONE_CUE, 18, 120, 18, 120, 18, 120, 18, 120, 18, 120, 18, 120,
-    18, SALAT_LAST_CUE, SEQ_FINISH, 0};
-static_assert(sizeof(SALAT_SEQ) / sizeof(i16) == 2 * 76 + 2, "the salat has 76 entries and a finish");
+    18, SALAT_LAST_CUE, ANIM_FINISH, 0};
+static_assert(sizeof(SEQ_SALAT) / sizeof(i16) == 2 * 76 + 2, "the salat has 76 entries and a finish");
 
-const i16 SIT_SEQ[] = {18, 120, SEQ_WRAP, 0};
-const i16 STAND_UP_SEQ[] = {18, 30, 19, 20, 20, 20, 21, 20, 22, 20, 9, 50, 9, STOOD_UP_CUE, 18, 120, SEQ_WRAP, 0};
+const i16 SEQ_SIT[] = {18, 120, ANIM_WRAP, 0};
+const i16 SEQ_STAND_UP[] = {18, 30, 19, 20, 20, 20, 21, 20, 22, 20, 9, 50, 9, STOOD_UP_CUE, 18, 120, ANIM_WRAP, 0};
 
 namespace {
 
-const i16 WALK_RIGHT_24_SEQ[] = {25, 24, 27, 24, SEQ_WRAP, 0};
-const i16 WALK_RIGHT_36_SEQ[] = {25, 36, 27, 36, SEQ_WRAP, 0};
-const i16 WALK_LEFT_24_SEQ[] = {26, 24, 28, 24, SEQ_WRAP, 0};
-const i16 WALK_LEFT_36_SEQ[] = {26, 36, 28, 36, SEQ_WRAP, 0};
+const i16 WALK_RIGHT_24_SEQ[] = {25, 24, 27, 24, ANIM_WRAP, 0};
+const i16 WALK_RIGHT_36_SEQ[] = {25, 36, 27, 36, ANIM_WRAP, 0};
+const i16 WALK_LEFT_24_SEQ[] = {26, 24, 28, 24, ANIM_WRAP, 0};
+const i16 WALK_LEFT_36_SEQ[] = {26, 36, 28, 36, ANIM_WRAP, 0};
 
 // Words up to and including the code that ends the sequence.
 int SequenceWords(const i16* sequence) {
     int n = 0;
     for (;;) {
         const i16 first = sequence[n];
-        if (first == SEQ_STOP) return n + 1;
+        if (first == ANIM_STOP) return n + 1;
         n += 2;
-        if (first == SEQ_WRAP || first == SEQ_FINISH || first == SEQ_FINISH_2) return n;
+        if (first == ANIM_WRAP || first == ANIM_FINISH || first == ANIM_FINISH_2) return n;
     }
 }
 
@@ -91,8 +91,8 @@ i16* CopyForLook(const i16* sequence, bool salat, i16 offset) {
 }  // namespace
 
 const i16* anim_sets[NUM_ANIM_SETS][ANIM_SET_SIZE] = {
-    {SALAT_SEQ, STAND_RIGHT_SEQ, STAND_LEFT_SEQ, WALK_RIGHT_SEQ, WALK_RIGHT_24_SEQ, WALK_RIGHT_36_SEQ, WALK_LEFT_SEQ,
-     WALK_LEFT_24_SEQ, WALK_LEFT_36_SEQ, SIT_SEQ, STAND_UP_SEQ},
+    {SEQ_SALAT, SEQ_STAND_RIGHT, SEQ_STAND_LEFT, SEQ_WALK_RIGHT, WALK_RIGHT_24_SEQ, WALK_RIGHT_36_SEQ, SEQ_WALK_LEFT,
+     WALK_LEFT_24_SEQ, WALK_LEFT_36_SEQ, SEQ_SIT, SEQ_STAND_UP},
 };
 
 void FreeAnimSets() {

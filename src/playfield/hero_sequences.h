@@ -5,26 +5,26 @@
 #include "platform/types.h"
 
 // Moves (durations in 14 ms ticks).
-extern const i16 STAND_RIGHT_SEQ[];
-extern const i16 STAND_LEFT_SEQ[];
-extern const i16 WALK_RIGHT_SEQ[];
-extern const i16 WALK_LEFT_SEQ[];
-extern const i16 FALL_RIGHT_SEQ[];
-extern const i16 FALL_LEFT_SEQ[];
-extern const i16 WINDUP_RIGHT_SEQ[];
-extern const i16 WINDUP_LEFT_SEQ[];
-extern const i16 LAUNCH_RIGHT_SEQ[];
-extern const i16 LAUNCH_LEFT_SEQ[];
-extern const i16 RISING_RIGHT_SEQ[];
-extern const i16 RISING_LEFT_SEQ[];
-extern const i16 FALLING_RIGHT_SEQ[];
-extern const i16 FALLING_LEFT_SEQ[];
-extern const i16 DYING_SEQ[];
+extern const i16 SEQ_STAND_RIGHT[];
+extern const i16 SEQ_STAND_LEFT[];
+extern const i16 SEQ_WALK_RIGHT[];
+extern const i16 SEQ_WALK_LEFT[];
+extern const i16 SEQ_FALL_RIGHT[];
+extern const i16 SEQ_FALL_LEFT[];
+extern const i16 SEQ_WINDUP_RIGHT[];
+extern const i16 SEQ_WINDUP_LEFT[];
+extern const i16 SEQ_LAUNCH_RIGHT[];
+extern const i16 SEQ_LAUNCH_LEFT[];
+extern const i16 SEQ_RISING_RIGHT[];
+extern const i16 SEQ_RISING_LEFT[];
+extern const i16 SEQ_FALLING_RIGHT[];
+extern const i16 SEQ_FALLING_LEFT[];
+extern const i16 SEQ_DYING[];
 
 // The salat and the worshippers' moves.
-extern const i16 SALAT_SEQ[];
-extern const i16 SIT_SEQ[];
-extern const i16 STAND_UP_SEQ[];
+extern const i16 SEQ_SALAT[];
+extern const i16 SEQ_SIT[];
+extern const i16 SEQ_STAND_UP[];
 
 // Durations in the salat that routines react to.
 constexpr i16 SALAT_LEVEL_DONE_CUE = 121;

@@ -2,22 +2,20 @@
 
 #include <cstring>
 
-#include "play/game_start.h"
+#include "core/play_state.h"
 #include "playfield/enemies.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/ground.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/object_sequences.h"
 #include "playfield/pickups.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
+#include "playfield/stones.h"
 #include "sound/sound.h"
 
 namespace {
 
-constexpr i16 FRAME_BOOK = 163;
-constexpr i16 FRAME_TARGET = 203;
-constexpr i16 FRAME_PLAIN_ITEM = 164;
-constexpr i16 FRAME_SPRING = 162;
 constexpr f32 HERO_GRAVITY = 0.04f;
 constexpr i32 HERO_COLL_MODE = 3;  // walls and ground
 
@@ -50,23 +48,32 @@ void PlaceCarried(i32 slot, f32 x, f32 y, const i16* sequence, i32 points, Sprit
 
 void BeginLevel(const i16 (&coins)[16][4]) {
     std::memcpy(level_coins, coins, sizeof level_coins);
+    ClearPlayField();
+}
+
+void ClearPlayField() {
     ResetSprites();
+    // Slots a level recorded would point into the next level's objects.
+    ForgetPickupSlots();
+    level_title_slot = 0;
+    ForgetStonePools();
     ResetEnemyState();
+    ohdm_active = 0;  // a level start always ends One Hit Death Mode
 }
 
 void PlaceKey(f32 x, f32 y) { PlaceCarried(10, x, y, SEQ_KEY, 4000, TakeKey, "Keychime"); }
 void PlaceBucket(f32 x, f32 y) { PlaceCarried(9, x, y, SEQ_BUCKET, 5000, TakeBucket, "XYL02"); }
 
 void PlaceHeroRight(f32 x, f32 y, f32 max_x, f32 max_up, f32 max_down) {
-    PlaceHero(x, y, max_x, max_up, WALK_RIGHT_SEQ, DIR_RIGHT);
+    PlaceHero(x, y, max_x, max_up, SEQ_WALK_RIGHT, DIR_RIGHT);
     sprite[ZELBO]->max_down_vel = max_down;
 }
 
-void PlaceHeroLeft(f32 x, f32 y) { PlaceHero(x, y, 32, 32, WALK_LEFT_SEQ, DIR_LEFT); }
+void PlaceHeroLeft(f32 x, f32 y) { PlaceHero(x, y, 32, 32, SEQ_WALK_LEFT, DIR_LEFT); }
 
 void PlaceLift(i32 slot, f32 x, f32 y, i32 y_range, f32 yvel, f32 bound, i32 plane) {
     Sprite* s = sprite[slot];
-    InitSprite(s, x, y, 0, bound, LIFT_SEQ, LiftRoutine, 0, plane, 0);
+    InitSprite(s, x, y, 0, bound, SEQ_LIFT, LiftRoutine, 0, plane, 0);
     s->lYRange = y_range;
     s->Yvel = yvel;
 }

@@ -10,6 +10,10 @@ using SpriteRoutine = void (*)(Sprite* sprite);
 // The start of every set-up: the level's coins, a cleared sprite table and
 // no recorded slots.
 void BeginLevel(const i16 (&coins)[16][4]);
+// Every sprite record cleared, every slot and pool a level recorded
+// forgotten and the enemies' state reset: a level or the final scene starts
+// clean.
+void ClearPlayField();
 
 void PlaceKey(f32 x, f32 y);
 void PlaceBucket(f32 x, f32 y);

@@ -2,16 +2,17 @@
 // thirty letters.
 #include <initializer_list>
 
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "playfield/enemies.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/level_parts.h"
 #include "playfield/levels.h"
 #include "playfield/object_sequences.h"
 #include "playfield/pickups.h"
-#include "playfield/random.h"
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr i16 COINS[16][4] = {
     {320, 42, 0, 0},   {320, 74, 0, 0},   {350, 42, 0, 0},   {350, 74, 0, 0},
 };
 
-constexpr i16 FRAME_FLOOR_PIECE = 304;
 constexpr int NUM_LETTERS = 30;
 constexpr u32 BLAST_FIRST_JUMP_MS = 3000;
 constexpr i32 BLAST_FIRST_JUMP_SPREAD_MS = 4000;

@@ -1,5 +1,5 @@
 // THE WAREHOUSE: the first level.
-#include "play/play_field.h"
+#include "graphics/backdrop.h"
 #include "playfield/enemies.h"
 #include "playfield/level_parts.h"
 #include "playfield/levels.h"

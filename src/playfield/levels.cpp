@@ -1,15 +1,17 @@
 #include "playfield/levels.h"
 
+#include "core/game_mode.h"
 #include "core/options.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "graphics/backdrop.h"
 #include "platform/clock.h"
-#include "play/lives.h"
-#include "play/play_field.h"
 #include "playfield/enemies.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/pickups.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
+#include "playfield/timed_calls.h"
 #include "sound/sound.h"
 
 i32 next_free_slot = 0;
@@ -20,7 +22,6 @@ constexpr f32 DEFAULT_MAX_X_VEL = 24;
 constexpr f32 DEFAULT_MAX_UP_VEL = 32;
 constexpr f32 DEFAULT_MAX_DOWN_VEL = 32;
 constexpr i32 PILLAR_STEP = 32;
-constexpr i16 FRAME_PILLAR = 160;
 
 i32 RunSetUp(i32 level) {
     switch (level) {

@@ -43,8 +43,6 @@ inline constexpr i16 SEQ_WEIGHT[] = {39, 124, -1, 0};
 // Fixed hazards.
 inline constexpr i16 SEQ_FLAME[] = {167, 8, 168, 8, 169, 8, -1, 0};
 inline constexpr i16 SEQ_LAVA[] = {210, 6, 211, 6, 212, 6, 213, 6, 214, 6, 215, 6, 216, 6, 217, 6, 218, 6, 219, 6, -1, 0};
-// The blast moves only while it shows BLAST_MOVE_FRAME, so the loop keeps passing it.
-constexpr i16 BLAST_MOVE_FRAME = 229;
 inline constexpr i16 SEQ_BLAST[] = {220, 3, 221, 3, 222, 3, 223, 3, 224, 3, 225, 3, 226, 3, 227, 3, 228, 3, 229, 3,
                                     230, 3, 231, 3, 232, 3, 233, 3, 234, 3, 235, 3, 236, 3, 237, 3, 238, 3, 239, 3,
                                     240, 3, 241, 3, 242, 3, 243, 3, 244, 3, 245, 3, 246, 3, 247, 3, 248, 3, 249, 3,

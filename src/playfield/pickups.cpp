@@ -2,17 +2,19 @@
 // that release them, the door, the letters and the piano.
 #include "playfield/pickups.h"
 
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "input/input.h"
-#include "play/lives.h"
+#include "platform/keys.h"
 #include "playfield/boxes.h"
 #include "playfield/enemies.h"
-#include "play/hero_control.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/ground.h"
-#include "playfield/stones.h"
-#include "playfield/random.h"
+#include "playfield/hero_moves.h"
 #include "playfield/sprite.h"
-#include "shell/shell_state.h"
+#include "playfield/stones.h"
 #include "sound/sound.h"
 
 i32 CoinsHeld = 0;
@@ -31,19 +33,9 @@ constexpr u32 LIFT_BALLOON_SLEEP_MS = 8000;
 constexpr u32 LIFT_0_SOLID_MS = 5000;
 constexpr u32 LIFT_1_SOLID_MS = 6000;
 constexpr i32 BONUS_POPUP = -1;
-constexpr u8 KEY_END = 0xCF;
 constexpr f32 PIANO_X = 900;
 constexpr i32 PIANO_ABOVE_THIEF = 100;
 
-constexpr i16 FRAME_GREEN_BALLOON = 145;
-constexpr i16 FRAME_RED_BALLOON = 146;
-constexpr i16 FRAME_BLUE_BALLOON = 147;
-constexpr i16 FRAME_SMALL_BALLOON = 148;
-constexpr i16 FRAME_SPRING = 162;
-constexpr i16 FRAME_BOOST = 165;
-constexpr i16 FRAME_PIANO = 200;
-constexpr i16 FRAME_TARGET = 203;
-constexpr i16 FRAME_FIRST_LETTER = 263;
 
 // The green balloons and where they put their springs.
 struct GreenBalloon {
@@ -262,7 +254,7 @@ void DropOnLanding(Sprite* piano) {
 
 // With End held the piano drops as the hero's feet pass its upper half.
 void WeightHoldRoutine(Sprite* piano) {
-    if (key_state[KEY_END] & 0x80) DropOnLanding(piano);
+    if (KeyDown(SCAN_END)) DropOnLanding(piano);
 }
 
 // --- Door, letters, floor pieces ------------------------------------------

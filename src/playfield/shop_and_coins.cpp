@@ -2,17 +2,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "graphics/backdrop.h"
 #include "graphics/blit.h"
 #include "graphics/display.h"
-#include "play/play_field.h"
-#include "play/score.h"
-#include "play/scrolly_text.h"
+#include "graphics/scrolly_text.h"
 #include "playfield/ground.h"
 #include "playfield/object_sequences.h"
 #include "playfield/pickups.h"
 #include "playfield/sprite.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 i32 inventory[INVENTORY_SIZE] = {};

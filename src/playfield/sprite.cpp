@@ -3,18 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "play/lives.h"
-#include "play/play_field.h"
-#include "playfield/pickups.h"
-#include "playfield/salat.h"
-#include "playfield/stones.h"
+#include "core/frame_timing.h"
+#include "core/messages.h"
+#include "core/play_state.h"
+#include "graphics/backdrop.h"
 #include "platform/clock.h"
-#include "shell/frame_timing.h"
-#include "shell/messages.h"
 
 Sprite* sprite[MAX_SPRITES];
 i16 num_sprites = 0;
 i32 stepping_slot = -1;
+f32 hero_x = 0;
+f32 hero_y = 0;
+i32 far_planes_on = 0;
 
 void ResetSprites() {
     for (Sprite*& s : sprite) {
@@ -27,12 +27,7 @@ void ResetSprites() {
         *s = Sprite{};
         s->TouchSound = -1;
     }
-    // Slots a level recorded would point into the next level's objects.
-    ForgetPickupSlots();
-    level_title_slot = 0;
-    ForgetStonePools();
     far_planes_on = 0;
-    ohdm_active = 0;  // a level start always ends One Hit Death Mode
 }
 
 void SetAnimation(Sprite* s, const i16* sequence) {

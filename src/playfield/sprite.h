@@ -33,15 +33,15 @@ constexpr u32 SF_OUTLINE = 0x800000;    // drawn with a coloured rim first
 constexpr u32 SF_SILENT_COLLECT = 0x1000000;
 constexpr u32 SF_SILENT_TOUCH = 0x2000000;
 
-// Sequence codes: a sequence is pairs of (frame, ticks); a negative first
-// word is one of these.
-constexpr i16 SEQ_WRAP = -1;    // back to the first entry
-constexpr i16 SEQ_END = -2;     // nothing drawn; routines watch for it
-constexpr i16 SEQ_END_2 = -3;
-constexpr i16 SEQ_BLANK = -4;   // hidden for the entry's duration
-constexpr i16 SEQ_FINISH = -5;  // the sprite becomes inactive
-constexpr i16 SEQ_FINISH_2 = -6;
-constexpr i16 SEQ_STOP = -7;    // never advances again; no duration word
+// Sequence codes (ANIM_*): a sequence (SEQ_*) is pairs of (frame, ticks); a
+// negative first word is one of these.
+constexpr i16 ANIM_WRAP = -1;    // back to the first entry
+constexpr i16 ANIM_END = -2;     // nothing drawn; routines watch for it
+constexpr i16 ANIM_END_2 = -3;
+constexpr i16 ANIM_BLANK = -4;   // hidden for the entry's duration
+constexpr i16 ANIM_FINISH = -5;  // the sprite becomes inactive
+constexpr i16 ANIM_FINISH_2 = -6;
+constexpr i16 ANIM_STOP = -7;    // never advances again; no duration word
 
 // DirFlag values.
 constexpr i32 DIR_RIGHT = 8;
@@ -114,6 +114,22 @@ struct Sprite {
 extern Sprite* sprite[MAX_SPRITES];
 extern i16 num_sprites;     // slots in use from 0 upward
 extern i32 stepping_slot;   // the slot StepSprites is stepping, -1 outside it
+// The hero's position after this frame's step, for routines that watch him.
+extern f32 hero_x;
+extern f32 hero_y;
+// Planes 13 to 4 are drawn (the final scene).
+extern i32 far_planes_on;
+
+// The colour of the invincibility outline, moving between low and high.
+struct OutlineColourCycle {
+    u8 low;
+    u8 current;
+    u8 high;
+    i32 period;
+    i32 counter;
+    i32 step;
+};
+extern OutlineColourCycle outline_cycle;
 
 // Allocates the records on first use and clears every one.
 void ResetSprites();
@@ -136,11 +152,17 @@ void ApplyVelocity(Sprite* s);
 void SetFrameJitter(u32 min_percent, u32 max_percent, u32 drift_limit);
 
 void StartBlink(Sprite* s, u32 ms);
+// A hurt hero blinks for this long and cannot be hurt again meanwhile; his
+// first blink toggle comes at once.
+constexpr u32 HURT_BLINK_MS = 1500;
+constexpr u32 HURT_FIRST_TOGGLE_MS = 375;
 void HurtHero(Sprite* s);
 // The floating score in slot 11; -1 shows the bonus picture and scores nothing.
 void AwardPoints(Sprite* at, i32 points);
 
 void DrawPlane(i32 plane);
+// One move of the outline colour, once per play-field update.
+void StepOutlineColour();
 void HeroTouchPass();
 void ProbeTouchPass(i32 skip_slot);
 

@@ -1,33 +1,29 @@
 // Small shared actions of the behaviour routines: blinking, hurting the
 // hero, the floating score and bobbing.
-#include "play/lives.h"
-#include "play/score.h"
+#include "core/frame_timing.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
-#include "shell/frame_timing.h"
-#include "shell/shell_state.h"
 
 namespace {
 
-constexpr u32 HURT_BLINK_MS = 1500;
-constexpr u32 HURT_FIRST_TOGGLE_MS = 375;
 constexpr i32 MOST_POINTS = 6000;
 constexpr i32 BONUS_POPUP = -1;
 constexpr i16 POPUP_TICKS = 240;
 
 // The score popups: one picture for each of 500, 1000 .. 6000, then the
 // bonus picture of the balloons.
-constexpr i16 FIRST_POPUP_FRAME = 177;  // 500 points
-constexpr i16 BONUS_POPUP_FRAME = 189;
 
 constexpr i16 POPUP_SEQUENCES[13][4] = {
-    {FIRST_POPUP_FRAME + 0, POPUP_TICKS, SEQ_FINISH, 0},  {FIRST_POPUP_FRAME + 1, POPUP_TICKS, SEQ_FINISH, 0},
-    {FIRST_POPUP_FRAME + 2, POPUP_TICKS, SEQ_FINISH, 0},  {FIRST_POPUP_FRAME + 3, POPUP_TICKS, SEQ_FINISH, 0},
-    {FIRST_POPUP_FRAME + 4, POPUP_TICKS, SEQ_FINISH, 0},  {FIRST_POPUP_FRAME + 5, POPUP_TICKS, SEQ_FINISH, 0},
-    {FIRST_POPUP_FRAME + 6, POPUP_TICKS, SEQ_FINISH, 0},  {FIRST_POPUP_FRAME + 7, POPUP_TICKS, SEQ_FINISH, 0},
-    {FIRST_POPUP_FRAME + 8, POPUP_TICKS, SEQ_FINISH, 0},  {FIRST_POPUP_FRAME + 9, POPUP_TICKS, SEQ_FINISH, 0},
-    {FIRST_POPUP_FRAME + 10, POPUP_TICKS, SEQ_FINISH, 0}, {FIRST_POPUP_FRAME + 11, POPUP_TICKS, SEQ_FINISH, 0},
-    {BONUS_POPUP_FRAME, POPUP_TICKS, SEQ_FINISH, 0},
+    {FRAME_FIRST_POPUP + 0, POPUP_TICKS, ANIM_FINISH, 0},  {FRAME_FIRST_POPUP + 1, POPUP_TICKS, ANIM_FINISH, 0},
+    {FRAME_FIRST_POPUP + 2, POPUP_TICKS, ANIM_FINISH, 0},  {FRAME_FIRST_POPUP + 3, POPUP_TICKS, ANIM_FINISH, 0},
+    {FRAME_FIRST_POPUP + 4, POPUP_TICKS, ANIM_FINISH, 0},  {FRAME_FIRST_POPUP + 5, POPUP_TICKS, ANIM_FINISH, 0},
+    {FRAME_FIRST_POPUP + 6, POPUP_TICKS, ANIM_FINISH, 0},  {FRAME_FIRST_POPUP + 7, POPUP_TICKS, ANIM_FINISH, 0},
+    {FRAME_FIRST_POPUP + 8, POPUP_TICKS, ANIM_FINISH, 0},  {FRAME_FIRST_POPUP + 9, POPUP_TICKS, ANIM_FINISH, 0},
+    {FRAME_FIRST_POPUP + 10, POPUP_TICKS, ANIM_FINISH, 0}, {FRAME_FIRST_POPUP + 11, POPUP_TICKS, ANIM_FINISH, 0},
+    {FRAME_BONUS_POPUP, POPUP_TICKS, ANIM_FINISH, 0},
 };
 constexpr int BONUS_SEQUENCE = 12;
 

@@ -1,13 +1,15 @@
 // Drawing the sprites plane by plane, and the two touch passes that test
 // the rectangles drawing leaves behind.
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "graphics/backdrop.h"
 #include "graphics/blit.h"
-#include "play/lives.h"
-#include "play/play_field.h"
 #include "playfield/boxes.h"
 #include "playfield/hero_moves.h"
 #include "playfield/sprite.h"
-#include "shell/game_modes.h"
 #include "sound/sound.h"
+
+OutlineColourCycle outline_cycle = {64, 64, 79, 20, 0, 1};
 
 namespace {
 
@@ -65,4 +67,12 @@ void ProbeTouchPass(i32 skip_slot) {
         if (slot == skip_slot || !s || s->is_active == 0) continue;
         if (BoxesOverlap(probe->ScreenBox, s->ScreenBox) && s->on_hit) s->on_hit(s);
     }
+}
+
+void StepOutlineColour() {
+    OutlineColourCycle& c = outline_cycle;
+    if (++c.counter <= c.period) return;
+    c.counter = 0;
+    c.current = static_cast<u8>(c.current + c.step);
+    if (c.current <= c.low || c.current >= c.high) c.step = -c.step;
 }

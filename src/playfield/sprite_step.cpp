@@ -1,10 +1,10 @@
 // The per-frame step of a sprite: wake-up, animation, invincibility,
 // blinking, behaviour routine and motion, in that order.
-#include "play/lives.h"
-#include "play/scrolly_text.h"
-#include "playfield/random.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "graphics/scrolly_text.h"
 #include "playfield/sprite.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -41,23 +41,23 @@ u32 EntryDuration(Sprite* s) {
 }
 
 void Animate(Sprite* s, u32 now) {
-    if (s->AnimFrame == SEQ_STOP || (s->Flags & SF_FROZEN) || now < s->AnimTime || !s->AnimPtr) return;
-    if (s->AnimFrame == SEQ_BLANK) s->is_active = 1;
+    if (s->AnimFrame == ANIM_STOP || (s->Flags & SF_FROZEN) || now < s->AnimTime || !s->AnimPtr) return;
+    if (s->AnimFrame == ANIM_BLANK) s->is_active = 1;
 
     s->AnimFrame = *s->AnimPtr++;
-    if (s->AnimFrame == SEQ_WRAP) {
+    if (s->AnimFrame == ANIM_WRAP) {
         s->AnimPtr = s->AnimBase;
         s->AnimLoops++;
         s->AnimFrame = *s->AnimPtr++;
     }
-    if (s->AnimFrame == SEQ_FINISH || s->AnimFrame == SEQ_FINISH_2) {
+    if (s->AnimFrame == ANIM_FINISH || s->AnimFrame == ANIM_FINISH_2) {
         s->is_active = 0;
         s->BlinkUntil = 0;
-    } else if (s->AnimFrame == SEQ_BLANK) {
+    } else if (s->AnimFrame == ANIM_BLANK) {
         s->is_active = -1;
     }
 
-    if (s->AnimFrame != SEQ_STOP) {
+    if (s->AnimFrame != ANIM_STOP) {
         s->NumFrames = *s->AnimPtr++;
         s->AnimTime = now + EntryDuration(s);
     }

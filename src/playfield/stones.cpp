@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "play/lives.h"
-#include "play/play_field.h"
+#include "core/play_state.h"
+#include "core/state.h"
+#include "graphics/backdrop.h"
 #include "playfield/boxes.h"
 #include "playfield/enemies.h"
 #include "playfield/ground.h"
 #include "playfield/pickups.h"
 #include "playfield/sprite.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 i32 homing_stones = 0;
@@ -18,10 +18,10 @@ u32 last_throw = 0;
 i32 plain_stone_slots[STONES_PER_POOL] = {-1, -1, -1, -1};
 i32 homing_stone_slots[STONES_PER_POOL] = {-1, -1, -1, -1};
 
-const i16 STONE_SEQ[] = {195, 3, 196, 3, 197, 3, 198, 3, SEQ_WRAP, 0};
-const i16 HOMING_STONE_SEQ[] = {309, 3, 310, 3, 311, 3, 312, 3, SEQ_WRAP, 0};
-const i16 QUICK_POP_SEQ[] = {63, 9, 64, 6, 65, 9, SEQ_FINISH, 0};
-const i16 DEATH_SEQ[] = {83, 15, 84, 15, 85, 15, SEQ_FINISH, 0};
+const i16 SEQ_STONE[] = {195, 3, 196, 3, 197, 3, 198, 3, ANIM_WRAP, 0};
+const i16 SEQ_HOMING_STONE[] = {309, 3, 310, 3, 311, 3, 312, 3, ANIM_WRAP, 0};
+const i16 SEQ_QUICK_POP[] = {63, 9, 64, 6, 65, 9, ANIM_FINISH, 0};
+const i16 SEQ_DEATH[] = {83, 15, 84, 15, 85, 15, ANIM_FINISH, 0};
 
 namespace {
 
@@ -134,7 +134,7 @@ i32 MakeStonePools(i32 first_slot) {
         for (int i = 0; i < STONES_PER_POOL; i++, slot++) {
             Sprite* s = SlotSprite(slot);
             if (!s) continue;
-            InitSprite(s, 0, 0, STONE_BOUNDS, STONE_BOUNDS, homing ? HOMING_STONE_SEQ : STONE_SEQ, StoneFlight, 0,
+            InitSprite(s, 0, 0, STONE_BOUNDS, STONE_BOUNDS, homing ? SEQ_HOMING_STONE : SEQ_STONE, StoneFlight, 0,
                        STONE_PLANE, 0);
             s->on_hit = NothingHappens;
             s->causes_trouble = homing ? HOMING_DAMAGE : PLAIN_DAMAGE;
@@ -168,7 +168,7 @@ void ThrowStone() {
     stone->lYAnchor = static_cast<i32>(stone->fYPos);
     stone->lXRange = FLIGHT_RANGE_X;
     stone->lYRange = FLIGHT_RANGE_Y;
-    SetAnimation(stone, homing ? HOMING_STONE_SEQ : STONE_SEQ);
+    SetAnimation(stone, homing ? SEQ_HOMING_STONE : SEQ_STONE);
     stone->is_active = 1;
     if (homing) {
         stone->routine = HomingFlight;
@@ -194,7 +194,7 @@ void ThrowStone() {
 i32 FindTarget(const Sprite* shooter, i32 reach_x, i32 reach_y) {
     for (i32 slot = 0; slot < MAX_SPRITES; slot++) {
         const Sprite* s = sprite[slot];
-        if (!s || s->is_active == 0 || s->AnimBase == STONE_SEQ) continue;
+        if (!s || s->is_active == 0 || s->AnimBase == SEQ_STONE) continue;
         if (s->causes_trouble < 1 || s->HitPoints < 1) continue;
         const i32 dy = static_cast<i32>(shooter->fYPos - s->fYPos);
         if (dy < -TARGET_BELOW || dy > reach_y) continue;
@@ -246,5 +246,5 @@ void HomingFlight(Sprite* stone) {
     StoneFlight(stone);
 }
 
-void StoneHit(Sprite* stone) { Finish(stone, QUICK_POP_SEQ); }
-void EnemyDies(Sprite* enemy) { Finish(enemy, DEATH_SEQ); }
+void StoneHit(Sprite* stone) { Finish(stone, SEQ_QUICK_POP); }
+void EnemyDies(Sprite* enemy) { Finish(enemy, SEQ_DEATH); }

@@ -15,10 +15,10 @@ extern u32 last_throw;     // now_ms of the last throw
 extern i32 plain_stone_slots[STONES_PER_POOL];
 extern i32 homing_stone_slots[STONES_PER_POOL];
 
-extern const i16 STONE_SEQ[];
-extern const i16 HOMING_STONE_SEQ[];
-extern const i16 QUICK_POP_SEQ[];
-extern const i16 DEATH_SEQ[];
+extern const i16 SEQ_STONE[];
+extern const i16 SEQ_HOMING_STONE[];
+extern const i16 SEQ_QUICK_POP[];
+extern const i16 SEQ_DEATH[];
 
 // Places the eight stones, inactive, from first_slot on; returns the next
 // free slot.

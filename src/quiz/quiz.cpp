@@ -4,19 +4,19 @@
 
 #include <cstdio>
 
+#include "core/game_mode.h"
+#include "core/messages.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "frontend/players.h"
 #include "graphics/palette.h"
+#include "graphics/scrolly_text.h"
 #include "input/pointer.h"
 #include "play/game_start.h"
 #include "play/lives.h"
 #include "play/screens.h"
-#include "play/scrolly_text.h"
-#include "playfield/random.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
-#include "shell/game_modes.h"
-#include "shell/messages.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 i32 quiz_state = 0;

@@ -3,11 +3,9 @@
 // mouse.
 #pragma once
 
+#include "core/play_state.h"
 #include "platform/types.h"
 #include "quiz/quiz_bank.h"
-
-// 1 fetch the next question, 2 asking, 3 and 4 showing a result; 0 none.
-extern i32 quiz_state;
 
 // Debug: questions per quiz when between 1 and 75.
 extern i32 num_questions;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/random.h"
 #include "frontend/players.h"
 #include "platform/clock.h"
-#include "playfield/random.h"
 #include "quiz/quiz.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "graphics/present.h"
-#include "shell/frame_timing.h"
+#include "core/frame_timing.h"
 #include "core/options.h"
-#include "shell/shell_state.h"
+#include "core/state.h"
+#include "graphics/present.h"
 
 char command_words[MAX_COMMAND_WORDS][COMMAND_WORD_SIZE];
 i32 command_word_count = 0;

@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/messages.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/blit.h"
 #include "graphics/display.h"
 #include "graphics/level_graphics.h"
 #include "graphics/palette.h"
 #include "graphics/present.h"
+#include "graphics/scrolly_text.h"
 #include "input/input.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
@@ -18,17 +22,13 @@
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "play/screens.h"
-#include "play/scrolly_text.h"
-#include "playfield/random.h"
 #include "quiz/quiz.h"
+#include "shell/frame_messages.h"
 #include "shell/game_modes.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
-#include "shell/shell_state.h"
 
 namespace {
 
-constexpr i32 FADE_STEPS = 200;
 constexpr i32 TIMING_FRAMES = 16;
 
 i32 debug_words_read = 0;
@@ -114,6 +114,7 @@ i32 RunFrame() {
         setup_done = 1;
     }
     PollKeyboard();
+    MoveCamera();
     UpdateBackdropScroll();
     UpdateBackdrop();
     const u32 rstr = timeGetTime() - t0;

@@ -1,5 +1,6 @@
 #include "shell/game_modes.h"
 
+#include "core/state.h"
 #include "frontend/menus.h"
 #include "frontend/player_screens.h"
 #include "frontend/players.h"
@@ -9,9 +10,6 @@
 #include "play/screens.h"
 #include "playfield/salat.h"
 #include "quiz/quiz.h"
-#include "shell/shell_state.h"
-
-i32 game_mode = MODE_TITLE;
 
 namespace {
 
@@ -49,17 +47,6 @@ constexpr ModeHandler kModeHandlers[MODE_COUNT] = {
     RunQuiz,                  // 21 MODE_QUIZ
 };
 
-constexpr const char* kModeNames[MODE_COUNT] = {
-    "MODE_TITLE",         "MODE_NEW_PLAYER",    "MODE_PLAY",
-    "?",                  "MODE_GAME_OVER",     "MODE_OPTIONS_MENU",
-    "MODE_PLAYERS_MENU",  "?",                  "MODE_SELECT_PLAYER",
-    "MODE_DELETE_PLAYER", "MODE_HISCORES",      "MODE_PERSONAL_BEST",
-    "MODE_HISCORES_AFTER_GAME", "MODE_PERSONAL_BEST_AFTER_GAME", "MODE_AFTER_GAME_MENU",
-    "MODE_PROMPT",        "MODE_PAUSED",        "MODE_PAUSED_QUIZ",
-    "MODE_START_MENU",    "MODE_DIFFICULTY_MENU", "MODE_QUIZ_START",
-    "MODE_QUIZ",
-};
-
 // The dying sequence has ended and taken a life.
 void AfterLifeLost() {
     attempt += 1;
@@ -87,8 +74,6 @@ void AfterLevelCompleted() {
 }
 
 }  // namespace
-
-const char* GameModeName(i32 mode) { return mode >= 0 && mode < MODE_COUNT ? kModeNames[mode] : "?"; }
 
 void ApplyGameplayTransitions(i32 hero_alive) {
     paused = 0;

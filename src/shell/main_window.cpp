@@ -1,14 +1,13 @@
 #include "shell/main_window.h"
 
+#include "core/messages.h"
+#include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/present.h"
 #include "input/pointer.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "shell/messages.h"
-#include "shell/shell_state.h"
 
-i32 closing = 0;
 i32 quit_without_asking = 0;
 
 namespace {
@@ -27,7 +26,10 @@ void OnClose() {
 
 }  // namespace
 
-i32 RegisterMainWindowClass() { return 1; }
+i32 RegisterMainWindowClass() {
+    close_request_handler = SendCloseMessage;
+    return 1;
+}
 
 i32 CreateMainWindow(i32 /*show_command*/) {
     // Full screen has a fixed frame; the windowed display can be resized.

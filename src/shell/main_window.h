@@ -4,11 +4,10 @@
 #include "platform/events.h"
 #include "platform/types.h"
 
-extern i32 closing;              // a close was accepted; later close requests are ignored
 extern i32 quit_without_asking;  // the title screen's quit button: close without the question
 
-// The window class of the original system has no counterpart here; kept so
-// start-up reads as it always has. Returns 1.
+// Attaches the window's close handling to quit requests (the window class
+// itself has no counterpart here). Returns 1.
 i32 RegisterMainWindowClass();
 // Creates the main window, hidden. Returns 0 when it cannot be made.
 i32 CreateMainWindow(i32 show_command);

@@ -1,12 +1,12 @@
 #include "shell/message_loop.h"
 
+#include "core/messages.h"
+#include "core/state.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "shell/frame.h"
 #include "shell/main_window.h"
-#include "shell/messages.h"
 #include "shell/settings.h"
-#include "shell/shell_state.h"
 
 i32 message_loop_finished = 0;
 

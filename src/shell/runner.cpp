@@ -10,13 +10,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/state.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
 #include "platform/present.h"
 #include "shell/message_loop.h"
-#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/state_dump.h"
 

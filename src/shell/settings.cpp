@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "core/bytes.h"
+#include "core/frame_timing.h"
+#include "core/options.h"
 #include "frontend/players.h"
 #include "graphics/blit.h"
 #include "graphics/display.h"
@@ -16,8 +18,6 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/window.h"
-#include "shell/frame_timing.h"
-#include "core/options.h"
 
 i32 window_maximized = 0;
 

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/text.h"
+#include "core/messages.h"
+#include "core/state.h"
 #include "graphics/display.h"
+#include "graphics/text.h"
 #include "input/input.h"
 #include "platform/command_line.h"
 #include "platform/message_box.h"
@@ -16,9 +18,7 @@
 #include "shell/launch_dialog.h"
 #include "shell/main_window.h"
 #include "shell/message_loop.h"
-#include "shell/messages.h"
 #include "shell/settings.h"
-#include "shell/shell_state.h"
 #include "sound/sound.h"
 
 namespace {
@@ -116,6 +116,9 @@ i32 WinMain(const char* command_line, i32 show_command) {
 
     CreateFonts();
     // The mouse cursor stays visible: menus and the quiz are played with it.
+    // The start letters again, now that the window exists (InitGame used to
+    // apply them a second time; nothing between here and there reads them).
+    ApplyCommandLineOptions();
     if (static_cast<u32>(level) >= 4) level = 0;
     InitGame();
 

@@ -6,8 +6,12 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
 #include "core/options.h"
+#include "core/state.h"
 #include "frontend/players.h"
+#include "graphics/backdrop.h"
 #include "platform/clock.h"
 #include "play/game_start.h"
 #include "play/lives.h"
@@ -20,9 +24,6 @@
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
 #include "quiz/quiz.h"
-#include "shell/frame_timing.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -1,30 +1,31 @@
 // Functions and globals of parts of the game not built yet: each has its
 // final name and declaration; whoever builds one deletes it here.
+#include "core/messages.h"
+#include "core/state.h"
+#include "frontend/menu_widgets.h"
+#include "frontend/menus.h"
+#include "frontend/players.h"
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
+#include "graphics/scrolly_text.h"
+#include "graphics/text.h"
 #include "play/game_start.h"
 #include "play/hero_control.h"
-#include "play/score.h"
 #include "play/lives.h"
 #include "play/play_field.h"
-#include "play/scrolly_text.h"
+#include "play/score.h"
+#include "play/screens.h"
 #include "playfield/ground.h"
 #include "playfield/hero_moves.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
 #include "playfield/stones.h"
-#include "frontend/menus.h"
-#include "frontend/menu_widgets.h"
-#include "frontend/text.h"
-#include "shell/launch_dialog.h"
-#include "shell/shell_state.h"
-#include "play/screens.h"
 #include "quiz/quiz.h"
 #include "shell/game_modes.h"
-#include "shell/messages.h"
+#include "shell/launch_dialog.h"
+#include "shell/settings.h"
 #include "sound/sound.h"
 
-i32 invincibility_notice = 0;
 
 void PlayTableSound(Sprite*, i32) {}
 void SetShieldLoop(i32) {}
@@ -44,11 +45,6 @@ void SetExplosionSound(Sprite*, i32, i32) {}
 void SetDrumVolume(i32) {}
 void SayLetter(Sprite*, i32) {}
 void SayPhrase(Sprite*, const char*) {}
-
-// The play field's frame: camera limits, the hero snapshot, timed calls.
-u32 score_blink_until = 0;
-
-// Ground, lifts and the hero's moves; his control and stones.
 
 // Salat, banner, final scene, title pictures and quiz tokens; the slots
 // they would take are kept free.

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "core/frame_timing.h"
 #include "core/options.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
 #include "graphics/present.h"
 #include "play/play_field.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "core/state.h"
 #include "graphics/display.h"
-#include "shell/shell_state.h"
 
 namespace {
 

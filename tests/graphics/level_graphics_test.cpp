@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/iff_write.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "graphics/display.h"
 #include "graphics/level_graphics.h"
 #include "graphics/palette.h"
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "core/frame_timing.h"
 #include "core/options.h"
+#include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
 #include "graphics/present.h"
@@ -11,7 +13,6 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 
 namespace {
 

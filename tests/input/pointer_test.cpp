@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "../graphics/bank_fixture.h"
 #include "../playfield/test_level.h"
+#include "core/state.h"
 #include "graphics/sprite_bank.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -196,7 +196,7 @@ TEST_F(HeroControl, LookModeTakesTheControlsPlaceInTheFrame) {
     look_mode = 0;
     // He glides along without walking, jumping or throwing.
     EXPECT_EQ(hero->fXPos, 120);
-    EXPECT_EQ(hero->AnimBase, STAND_RIGHT_SEQ);
+    EXPECT_EQ(hero->AnimBase, SEQ_STAND_RIGHT);
     EXPECT_EQ(hero->StateFlag, STATE_STANDING);
     EXPECT_EQ(last_jump_time, 0u);
     EXPECT_EQ(last_throw, 0u);
@@ -207,8 +207,8 @@ namespace {
 // Every frame number a sequence shows.
 std::vector<i16> FramesOf(const i16* sequence) {
     std::vector<i16> frames;
-    for (const i16* s = sequence; s[0] != SEQ_STOP; s += 2) {
-        if (s[0] == SEQ_WRAP || s[0] == SEQ_FINISH || s[0] == SEQ_FINISH_2) break;
+    for (const i16* s = sequence; s[0] != ANIM_STOP; s += 2) {
+        if (s[0] == ANIM_WRAP || s[0] == ANIM_FINISH || s[0] == ANIM_FINISH_2) break;
         if (s[0] >= 0) frames.push_back(s[0]);
     }
     return frames;

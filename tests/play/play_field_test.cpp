@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/state.h"
+#include "graphics/backdrop.h"
 #include "graphics/display.h"
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "playfield/sprite.h"
-#include "shell/shell_state.h"
+#include "playfield/timed_calls.h"
 
 namespace {
 

@@ -120,7 +120,7 @@ TEST_F(Ground, TheWindUpIsNotCutShortByTheFloor) {
 
 TEST_F(Ground, ALiftCarriesItsRiderAndDropsHimWhenItVanishes) {
     Sprite* lift = sprite[0];
-    InitSprite(lift, 100, 180, 0.5f, 0.5f, LIFT_SEQ, LiftRoutine, 0, 1, 0);
+    InitSprite(lift, 100, 180, 0.5f, 0.5f, SEQ_LIFT, LiftRoutine, 0, 1, 0);
     lift->Yvel = 0.3f;
     lift->lYRange = 20;
     PlaceHero(120, 100);  // lands on the lift's surface at 172
@@ -129,7 +129,7 @@ TEST_F(Ground, ALiftCarriesItsRiderAndDropsHimWhenItVanishes) {
     f32 lowest = hero->fYPos, highest = hero->fYPos;
     for (;;) {
         Frames(1);
-        if (lift->AnimFrame == SEQ_BLANK) break;
+        if (lift->AnimFrame == ANIM_BLANK) break;
         ASSERT_EQ(hero->StateFlag, STATE_RIDING);
         EXPECT_NEAR(hero->fYPos, lift->fYPos - 8, 1.0f);
         lowest = std::max(lowest, hero->fYPos);
@@ -144,7 +144,7 @@ TEST_F(Ground, ALiftCarriesItsRiderAndDropsHimWhenItVanishes) {
 
 TEST_F(Ground, ARiderWhoWalksOffTheLiftFalls) {
     Sprite* lift = sprite[0];
-    InitSprite(lift, 100, 180, 0.5f, 0.5f, LIFT_SEQ, LiftRoutine, 0, 1, 0);
+    InitSprite(lift, 100, 180, 0.5f, 0.5f, SEQ_LIFT, LiftRoutine, 0, 1, 0);
     lift->InvincibleUntil = T0 + 100000;  // held solid
     PlaceHero(140, 100);
     ASSERT_EQ(hero->StateFlag, STATE_RIDING);
@@ -296,7 +296,7 @@ TEST_F(Ground, TheHeroStepsUpAKerbButNotAStep) {
 TEST_F(Ground, TheDyingPhraseLeavesSlotZeroAlone) {
     PlaceHero(100, GROUND);
     Sprite* lift = sprite[0];
-    InitSprite(lift, 300, 180, 0.5f, 0.5f, LIFT_SEQ, LiftRoutine, 0, 1, 0);
+    InitSprite(lift, 300, 180, 0.5f, 0.5f, SEQ_LIFT, LiftRoutine, 0, 1, 0);
     level_title_slot = 0;
     lives = 3;
     hero->routine = DyingRoutine;

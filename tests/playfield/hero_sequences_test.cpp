@@ -15,7 +15,7 @@ TEST(HeroSequences, TheOtherLooksShiftEveryFrameAndKeepDurationsAndCodes) {
                 const i16 frame = original[w];
                 if (frame < 0) {
                     EXPECT_EQ(copy[w], frame);
-                    if (frame == SEQ_WRAP || frame == SEQ_FINISH) break;
+                    if (frame == ANIM_WRAP || frame == ANIM_FINISH) break;
                 } else {
                     // The salaams and the supplication come from the look's own block.
                     const i16 base = frame == 66 ? 31 : frame == 67 ? 32 : frame == 190 ? 33 : frame;
@@ -28,19 +28,19 @@ TEST(HeroSequences, TheOtherLooksShiftEveryFrameAndKeepDurationsAndCodes) {
     }
     FreeAnimSets();
     EXPECT_EQ(anim_sets[1][0], nullptr);
-    EXPECT_EQ(anim_sets[0][0], SALAT_SEQ);
+    EXPECT_EQ(anim_sets[0][0], SEQ_SALAT);
 }
 
 TEST(HeroSequences, TheSalatEndsWithItsTwoCues) {
     int entries = 0;
     int level_done_at = -1;
-    const i16* s = SALAT_SEQ;
+    const i16* s = SEQ_SALAT;
     for (; s[0] >= 0; s += 2, entries++)
         if (s[1] == SALAT_LEVEL_DONE_CUE) level_done_at = entries;
     EXPECT_EQ(entries, 76);
-    EXPECT_EQ(s[0], SEQ_FINISH);
+    EXPECT_EQ(s[0], ANIM_FINISH);
     EXPECT_EQ(s[-1], SALAT_LAST_CUE);
     EXPECT_EQ(level_done_at, 68);
     // The first salaam, watched for by the salat routine, comes before the cue.
-    EXPECT_EQ(SALAT_SEQ[2 * 64], 66);
+    EXPECT_EQ(SEQ_SALAT[2 * 64], 66);
 }

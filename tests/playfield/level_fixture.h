@@ -6,20 +6,18 @@
 
 #include <initializer_list>
 
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "platform/clock.h"
-#include "play/game_start.h"
-#include "play/lives.h"
-#include "play/score.h"
 #include "playfield/enemies.h"
 #include "playfield/levels.h"
 #include "playfield/pickups.h"
-#include "playfield/random.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
-#include "shell/frame_timing.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 
 class LevelTest : public ::testing::Test {
 protected:
@@ -30,11 +28,9 @@ protected:
         now_ms = T0;
         speed_factor = 1.0f;
         game_mode = MODE_PLAY;
-        attempt = 0;
+        ResetPlayState();
         world_width = 2048;
         world_height = 480;
-        level_score = 0;
-        score_blink_until = 0;
         RandomSeed(1);
         BuildSineTable();
         ResetPickupState();

@@ -1,12 +1,13 @@
 #include <cstring>
 
-#include "level_fixture.h"
 #include "graphics/display.h"
+#include "level_fixture.h"
 #include "play/hero_control.h"
 #include "play/play_field.h"
 #include "playfield/ground.h"
-#include "playfield/stones.h"
+#include "playfield/hero_moves.h"
 #include "playfield/object_sequences.h"
+#include "playfield/stones.h"
 
 TEST(Shop, SaysThePriceInWordsUpToTen) {
     struct Case {

@@ -3,11 +3,12 @@
 #include <set>
 
 #include "../graphics/bank_fixture.h"
-#include "play/lives.h"
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "graphics/backdrop.h"
 #include "play/play_field.h"
 #include "playfield/hero_moves.h"
 #include "playfield/sprite.h"
-#include "shell/game_modes.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(SpriteDrawing, APlaneDrawsItsVisibleSpritesAndRecordsTheirBoxes) {
     EXPECT_EQ(screen_.at(249, 117), TestBackBuffer::BACKGROUND);
 
     // A stopped sequence draws nothing but keeps its last box for collisions.
-    fixed->AnimFrame = SEQ_STOP;
+    fixed->AnimFrame = ANIM_STOP;
     fixed->fXPos = 10;
     DrawPlane(1);
     EXPECT_EQ(fixed->ScreenBox.x1, 149);

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "play/lives.h"
-#include "play/score.h"
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "core/random.h"
+#include "core/state.h"
 #include "platform/clock.h"
+#include "playfield/level_parts.h"
 #include "playfield/pickups.h"
-#include "playfield/random.h"
 #include "playfield/salat.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
-#include "shell/frame_timing.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ protected:
     Sprite* s = nullptr;
 };
 
-constexpr i16 WALK[] = {25, 12, 27, 12, SEQ_WRAP};
-constexpr i16 BLANK_THEN_FINISH[] = {5, 10, SEQ_BLANK, 50, 6, 10, SEQ_FINISH, 0};
-constexpr i16 STOPS[] = {5, 10, SEQ_STOP};
-constexpr i16 ENDS[] = {5, 10, SEQ_END, 20};
+constexpr i16 WALK[] = {25, 12, 27, 12, ANIM_WRAP};
+constexpr i16 BLANK_THEN_FINISH[] = {5, 10, ANIM_BLANK, 50, 6, 10, ANIM_FINISH, 0};
+constexpr i16 STOPS[] = {5, 10, ANIM_STOP};
+constexpr i16 ENDS[] = {5, 10, ANIM_END, 20};
 
 }  // namespace
 
@@ -54,23 +54,25 @@ TEST_F(Sprites, ResetMakesEveryRecordOnceAndClearsIt) {
     ASSERT_NE(first, nullptr);
     sprite[200]->fXPos = 5;
     sprite[200]->TouchSound = 3;
-    ohdm_active = 1;
     ResetSprites();
     EXPECT_EQ(sprite[0], first);  // reused, not made again
     EXPECT_EQ(sprite[200]->fXPos, 0);
     EXPECT_EQ(sprite[200]->TouchSound, -1);
-    EXPECT_EQ(ohdm_active, 0);
 }
 
 // The final scene resets the table without a level set-up: the slots the
 // last level recorded and its heat-seeking stones must not outlive it.
-TEST_F(Sprites, ResetForgetsTheSlotsALevelRecorded) {
+TEST_F(Sprites, ClearingThePlayFieldForgetsTheSlotsALevelRecorded) {
     spring_slot[0] = 34;
     piano_slot = 60;
     door_slot = 43;
     level_title_slot = 70;
     homing_stones = 36;
-    ResetSprites();
+    ohdm_active = 1;
+    sprite[200]->fXPos = 5;
+    ClearPlayField();
+    EXPECT_EQ(sprite[200]->fXPos, 0);
+    EXPECT_EQ(ohdm_active, 0);  // a level start always ends One Hit Death Mode
     EXPECT_EQ(spring_slot[0], 0);
     EXPECT_EQ(piano_slot, 0);
     EXPECT_EQ(door_slot, 0);
@@ -131,7 +133,7 @@ TEST_F(Sprites, ABlankEntryHidesForItsDurationAndFinishEndsTheSprite) {
     s = sprite[0];
     InitSprite(s, 0, 0, 0, 0, BLANK_THEN_FINISH, nullptr, SF_NOMOVE, 0, 0);
     StepAt(s, T0 + 140);
-    EXPECT_EQ(s->AnimFrame, SEQ_BLANK);
+    EXPECT_EQ(s->AnimFrame, ANIM_BLANK);
     EXPECT_EQ(s->is_active, -1);
     StepAt(s, T0 + 140 + 699);
     EXPECT_EQ(s->is_active, -1);
@@ -141,7 +143,7 @@ TEST_F(Sprites, ABlankEntryHidesForItsDurationAndFinishEndsTheSprite) {
     s->BlinkUntil = T0 + 100000;  // finishing also ends blinking
     s->LastBlink = T0 + 980;
     StepAt(s, T0 + 840 + 140);
-    EXPECT_EQ(s->AnimFrame, SEQ_FINISH);
+    EXPECT_EQ(s->AnimFrame, ANIM_FINISH);
     EXPECT_EQ(s->is_active, 0);
     EXPECT_EQ(s->BlinkUntil, 0u);
 }
@@ -150,16 +152,16 @@ TEST_F(Sprites, StopAndEndEntriesAndFrozenSprites) {
     s = sprite[0];
     InitSprite(s, 0, 0, 0, 0, STOPS, nullptr, SF_NOMOVE, 0, 0);
     StepAt(s, T0 + 140);
-    EXPECT_EQ(s->AnimFrame, SEQ_STOP);
+    EXPECT_EQ(s->AnimFrame, ANIM_STOP);
     const i16* stopped_at = s->AnimPtr;
     StepAt(s, T0 + 100000);
-    EXPECT_EQ(s->AnimFrame, SEQ_STOP);
+    EXPECT_EQ(s->AnimFrame, ANIM_STOP);
     EXPECT_EQ(s->AnimPtr, stopped_at);
     EXPECT_EQ(s->is_active, 1);
 
     InitSprite(s, 0, 0, 0, 0, ENDS, nullptr, SF_NOMOVE, 0, 0);
     StepAt(s, T0 + 140);
-    EXPECT_EQ(s->AnimFrame, SEQ_END);
+    EXPECT_EQ(s->AnimFrame, ANIM_END);
     EXPECT_EQ(s->NumFrames, 20);
     EXPECT_EQ(s->AnimTime, T0 + 140 + 280);
 
@@ -349,7 +351,7 @@ TEST(Random, IsTheGamesOwnGenerator) {
 
 TEST_F(Sprites, JitterOffsetsEntriesAndTheBoundedFormKeepsAWrappedDriftNegative) {
     // Entries of 100 and 200 ticks with a fixed 10 % offset.
-    static constexpr i16 UNEVEN[] = {1, 100, 2, 200, SEQ_WRAP};
+    static constexpr i16 UNEVEN[] = {1, 100, 2, 200, ANIM_WRAP};
     SetFrameJitter(10, 10, 0);
     s = sprite[0];
     InitSprite(s, 0, 0, 0, 0, UNEVEN, nullptr, SF_NOMOVE | SF_JITTER | SF_JITTER_BOUNDED, 0, 0);

@@ -92,14 +92,14 @@ TEST_F(Stones, ThirtySixHomingStonesThenPlainOnes) {
     for (int i = 0; i < HOMING_STONES_PER_TARGET; i++) {
         Sprite* stone = ThrowAfter(200);
         ASSERT_NE(stone, nullptr);
-        EXPECT_EQ(stone->AnimBase, HOMING_STONE_SEQ);
+        EXPECT_EQ(stone->AnimBase, SEQ_HOMING_STONE);
         EXPECT_EQ(stone->routine, HomingFlight);
         stone->is_active = 0;  // caught at once, so the pool never runs dry
     }
     EXPECT_EQ(homing_stones, 0);
     Sprite* stone = ThrowAfter(200);
     ASSERT_NE(stone, nullptr);
-    EXPECT_EQ(stone->AnimBase, STONE_SEQ);
+    EXPECT_EQ(stone->AnimBase, SEQ_STONE);
     EXPECT_EQ(stone->routine, StoneFlight);
 }
 
@@ -144,7 +144,7 @@ TEST_F(Stones, AStoneHitsOnlyItsTarget) {
     EXPECT_EQ(near->HitPoints, 5000);
     Fly(stone, 20);
     EXPECT_EQ(far->HitPoints, 4000);
-    EXPECT_EQ(stone->AnimBase, QUICK_POP_SEQ);
+    EXPECT_EQ(stone->AnimBase, SEQ_QUICK_POP);
     EXPECT_EQ(stone->routine, nullptr);
     EXPECT_NE(far->BlinkUntil, 0u);  // a survivor blinks
 }
@@ -154,7 +154,7 @@ TEST_F(Stones, AKilledEnemyDiesOnceAndCounts) {
     EnemiesLeft = 2;
     Sprite* stone = ThrowAfter(200);
     Fly(stone, 30);
-    EXPECT_EQ(enemy->AnimBase, DEATH_SEQ);
+    EXPECT_EQ(enemy->AnimBase, SEQ_DEATH);
     EXPECT_EQ(enemy->Param, 9999);
     EXPECT_EQ(enemy->on_touch, nullptr);
     EXPECT_EQ(EnemiesLeft, 1);
@@ -217,7 +217,7 @@ TEST_P(FrameRate, AStoneHitsItsTargetWhateverTheFrameLength) {
         ASSERT_NE(stone, nullptr);
         Fly(stone, 40);
         EXPECT_EQ(target->HitPoints, 4000) << "target " << ahead << " px ahead";
-        EXPECT_EQ(stone->AnimBase, QUICK_POP_SEQ) << "target " << ahead << " px ahead";
+        EXPECT_EQ(stone->AnimBase, SEQ_QUICK_POP) << "target " << ahead << " px ahead";
         stone->is_active = 0;
     }
 }

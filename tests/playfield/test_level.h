@@ -8,22 +8,22 @@
 #include <cstring>
 #include <vector>
 
+#include "core/frame_timing.h"
+#include "core/game_mode.h"
 #include "core/options.h"
+#include "core/play_state.h"
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "input/input.h"
-#include "play/hero_control.h"
-#include "play/lives.h"
-#include "play/play_field.h"
 #include "platform/clock.h"
+#include "play/hero_control.h"
+#include "play/play_field.h"
 #include "playfield/ground.h"
 #include "playfield/hero_moves.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
-#include "shell/frame_timing.h"
-#include "shell/game_modes.h"
-#include "shell/shell_state.h"
 
 // A collision picture: colour 0 everywhere except the lines drawn.
 struct TestMap {
@@ -71,8 +71,8 @@ protected:
         std::memset(key_state, 0, sizeof key_state);
         std::memset(lift_records, 0, sizeof lift_records);
         game_mode = MODE_PLAY;
+        ResetPlayState();
         power = 22000;
-        restart_pending = 0;
         key_taken = 0;
         surface_low = surface_heavy = 0;
         spring_until = 0;
@@ -99,7 +99,7 @@ protected:
         hero_max_x = static_cast<f32>(map.width - 20);
         hero_max_y = static_cast<f32>(map.height + 50);
         hero = sprite[ZELBO];
-        InitSprite(hero, x, y - 2, 2.0f, 28, WALK_RIGHT_SEQ, nullptr, 0, 0, 0);
+        InitSprite(hero, x, y - 2, 2.0f, 28, SEQ_WALK_RIGHT, nullptr, 0, 0, 0);
         hero->max_down_vel = 16;
         hero->fGravity = hero->fYAccn = 0.04f;
         hero->DirFlag = DIR_RIGHT;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/text.h"
+#include "graphics/text.h"
 #include "input/pointer.h"
 #include "quiz/quiz.h"
 #include "quiz_source.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/options.h"
+#include "core/state.h"
 #include "platform/command_line.h"
-#include "shell/shell_state.h"
 
 namespace {
 

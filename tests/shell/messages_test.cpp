@@ -1,4 +1,5 @@
-#include "shell/messages.h"
+#include "core/messages.h"
+#include "shell/frame_messages.h"
 
 #include "shell_fixture.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_timing.h"
 #include "core/options.h"
 #include "frontend/players.h"
 #include "graphics/display.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "shell/frame_timing.h"
 
 namespace fs = std::filesystem;
 

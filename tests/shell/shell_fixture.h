@@ -9,34 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "core/game_mode.h"
+#include "core/play_state.h"
+#include "core/state.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "play/game_start.h"
-#include "play/lives.h"
-#include "play/score.h"
 #include "playfield/salat.h"
 #include "shell/frame.h"
-#include "shell/game_modes.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 
 inline void ResetShellState() {
     game_mode = MODE_TITLE;
-    quit_requested = app_active = fullscreen = setup_done = debug_enabled = 0;
-    now_ms = title_restore_time = 0;
-    top_message[0] = debug_text[0] = 0;
-    top_message_until = 0;
-    show_timings = 0;
-    timings_until = 0;
-    timing_sums = {};
-    closing = quit_without_asking = 0;
-    power = lives = ohdm_active = infinite_lives = 0;
-    restart_pending = 0;
-    score = level_score = 0;
-    level = attempt = paused = paused_in_quiz = 0;
+    ResetProcessState();
+    ResetPlayState();
+    quit_without_asking = 0;
+    paused = paused_in_quiz = 0;
     level_complete = 0;
+    RegisterMainWindowClass();
     ForgetDebugWordsRead();
 }
 

@@ -364,11 +364,11 @@ TEST(Splash, TheBuildDrawsTheSplashAndBothIcons) {
 
 }  // namespace
 
+#include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/display.h"
 #include "graphics/level_graphics.h"
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 
 namespace {
 

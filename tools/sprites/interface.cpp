@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "playfield/frame_numbers.h"
 #include "sprites/frames.h"
 #include "sprites/glyphs.h"
 
@@ -467,23 +468,24 @@ void DrawInterfaceFrames(FrameTable& t) {
     const int gauge_frames[12] = {75, 72, 76, 73, 77, 74, 209, 208, 207, 206, 205, 204};
     for (int i = 0; i < 12; ++i)
         at(gauge_frames[i]) = LeftAnchored(Gauge(i + 1), "power gauge, " + std::to_string(i + 1) + " hearts");
-    at(308) = Centred(EnemyFace(), "enemies-left face");
+    at(FRAME_ENEMY_ICON) = Centred(EnemyFace(), "enemies-left face");
 
     at(171) = Centred(Banner(U"THE WAREHOUSE"), "banner THE WAREHOUSE");
     at(172) = Centred(Banner(U"THE SOUK"), "banner THE SOUK");
     at(173) = Centred(Banner(U"THE VAULTS"), "banner THE VAULTS");
     // Allahu akbar and subhan Allah, in presentation forms (the font is not
     // shaped for us), with the Allah ligature.
-    at(170) = Centred(Calligraphy(U"\uFDF2 \uFE83\uFEDB\uFE92\uFEAE", 44), "takbir picture");
-    at(199) = Centred(Calligraphy(U"\uFEB3\uFE92\uFEA4\uFE8E\uFEE5 \uFDF2", 44), "subhan Allah picture");
+    at(FRAME_TAKBIR) = Centred(Calligraphy(U"\uFDF2 \uFE83\uFEDB\uFE92\uFEAE", 44), "takbir picture");
+    at(FRAME_SUBHAN) = Centred(Calligraphy(U"\uFEB3\uFE92\uFEA4\uFE8E\uFEE5 \uFDF2", 44), "subhan Allah picture");
 
-    // Score popups: 177 shows 500, each next frame 500 more, 188 shows 6000.
+    // Score popups: the first shows 500, each next frame 500 more, the
+    // twelfth shows 6000.
     for (int i = 1; i <= 12; ++i) {
         const std::string value = std::to_string(i * 500);
         const std::string text = "+" + value;
-        at(176 + i) = Centred(Popup(std::u32string(text.begin(), text.end()), pal::kGold), "score popup " + value);
+        at(FRAME_FIRST_POPUP - 1 + i) = Centred(Popup(std::u32string(text.begin(), text.end()), pal::kGold), "score popup " + value);
     }
-    at(189) = Centred(Popup(U"BONUS!", pal::kGreen), "bonus popup");
+    at(FRAME_BONUS_POPUP) = Centred(Popup(U"BONUS!", pal::kGreen), "bonus popup");
     at(253) = Centred(GameOverPrompt(false), "game-over prompt, blink phase A");
     at(260) = Centred(GameOverPrompt(true), "game-over prompt, blink phase B");
     at(259) = Centred(TitlePanel(), "title panel");
@@ -505,5 +507,5 @@ void DrawInterfaceFrames(FrameTable& t) {
     at(302) = Centred(ArrowButton(90, false), "forward");
     at(303) = Centred(ArrowButton(90, true), "forward, pointer over it");
 
-    for (int i = 0; i < 30; ++i) at(263 + i) = Centred(LetterBubble(kLetters[i]), "letter " + std::to_string(i));
+    for (int i = 0; i < 30; ++i) at(FRAME_FIRST_LETTER + i) = Centred(LetterBubble(kLetters[i]), "letter " + std::to_string(i));
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "playfield/frame_numbers.h"
 #include "sprites/frames.h"
 
 namespace {
@@ -401,19 +402,19 @@ Canvas Carpet(float opacity) {
 
 void DrawObjectFrames(FrameTable& t) {
     const auto at = [&](int frame) -> Frame& { return t[static_cast<size_t>(frame)]; };
-    for (int i = 0; i < 15; ++i) at(128 + i) = Centred(Coin(i), "coin " + std::to_string(i));
-    at(143) = Centred(Bucket(), "bucket of water");
-    at(144) = Centred(Key(), "key");
-    at(145) = Centred(Balloon(pal::kGreen, 6, 7.5f), "green balloon");
-    at(146) = Centred(Balloon(pal::kRed, 6, 7.5f), "red balloon (also the eastern minus)");
-    at(147) = Centred(Balloon(pal::kBlue, 6, 7.5f), "blue balloon");
-    at(148) = Centred(Balloon(pal::kGold, 4, 5), "small balloon");
-    at(160) = Centred(Pillar(), "pillar block");
+    for (int i = 0; i < 15; ++i) at(FRAME_FIRST_COIN + i) = Centred(Coin(i), "coin " + std::to_string(i));
+    at(FRAME_BUCKET) = Centred(Bucket(), "bucket of water");
+    at(FRAME_KEY) = Centred(Key(), "key");
+    at(FRAME_GREEN_BALLOON) = Centred(Balloon(pal::kGreen, 6, 7.5f), "green balloon");
+    at(FRAME_RED_BALLOON) = Centred(Balloon(pal::kRed, 6, 7.5f), "red balloon (also the eastern minus)");
+    at(FRAME_BLUE_BALLOON) = Centred(Balloon(pal::kBlue, 6, 7.5f), "blue balloon");
+    at(FRAME_SMALL_BALLOON) = Centred(Balloon(pal::kGold, 4, 5), "small balloon");
+    at(FRAME_PILLAR) = Centred(Pillar(), "pillar block");
     at(161) = Centred(Bread(), "food: a round loaf");
-    at(162) = Centred(Spring(), "spring");
-    at(163) = Centred(Book(), "green book");
-    at(164) = Centred(Lantern(), "lantern, worth 4000");
-    at(165) = Centred(Feather(), "boost feather");
+    at(FRAME_SPRING) = Centred(Spring(), "spring");
+    at(FRAME_BOOK) = Centred(Book(), "green book");
+    at(FRAME_PLAIN_ITEM) = Centred(Lantern(), "lantern, worth 4000");
+    at(FRAME_BOOST) = Centred(Feather(), "boost feather");
     at(166) = Centred(Watermelon(), "food: watermelon");
     at(174) = BesideDoorWall(WarehouseDoor(false), kWarehouseDoorGap, true, "warehouse door closed");
     at(175) = BesideDoorWall(WarehouseDoor(true), kWarehouseDoorGap, true, "warehouse door open");
@@ -424,11 +425,11 @@ void DrawObjectFrames(FrameTable& t) {
         at(195 + i) = Centred(Stone(i, false), "stone " + std::to_string(i));
         at(309 + i) = Centred(Stone(i, true), "heat-seeking stone " + std::to_string(i));
     }
-    at(200) = Centred(Piano(), "piano");
+    at(FRAME_PIANO) = Centred(Piano(), "piano");
     at(201) = BesideDoorWall(SoukDoor(true), kSoukDoorGap, false, "souk door open");
     at(202) = BesideDoorWall(SoukDoor(false), kSoukDoorGap, false, "souk door closed");
-    at(203) = Centred(Target(), "target");
-    at(304) = Centred(CrumblingBlock(), "crumbling floor piece and breakable block");
+    at(FRAME_TARGET) = Centred(Target(), "target");
+    at(FRAME_FLOOR_PIECE) = Centred(CrumblingBlock(), "crumbling floor piece and breakable block");
     at(34) = LeftAnchored(Carpet(1.0f), "lift, solid");
     const float fades[] = {0.75f, 0.5f, 0.3f, 0.12f};
     for (int i = 0; i < 4; ++i) at(41 + i) = LeftAnchored(Carpet(fades[i]), "lift fading " + std::to_string(i + 1));

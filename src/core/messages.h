@@ -5,6 +5,10 @@
 
 #define ZELBO_PRINTF(fmt_index, first_arg) __attribute__((format(printf, fmt_index, first_arg)))
 
+// The main window's close request, handled at once; set by the shell when
+// it registers the window. Until then a quit request only records its reason.
+extern void (*close_request_handler)();
+
 // Ends the game through a close request to the main window. The reason
 // (may be null) is never shown; it goes to stderr for whoever maintains
 // the game.
@@ -27,6 +31,3 @@ void SetTopMessage(u32 ms, const char* format, ...) ZELBO_PRINTF(2, 3);
 // The debug text drawn every frame while not empty; a null format empties
 // it. The duration is not used.
 void SetDebugText(u32 ms, const char* format, ...) ZELBO_PRINTF(2, 3);
-
-// The drawing step of every frame: the top message and the debug text.
-void DrawFrameMessages();

@@ -1,4 +1,4 @@
-#include "shell/frame_timing.h"
+#include "core/frame_timing.h"
 
 #include <gtest/gtest.h>
 

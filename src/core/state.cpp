@@ -1,8 +1,9 @@
-#include "shell/shell_state.h"
+#include "core/state.h"
 
 i32 quit_requested = 0;
 i32 app_active = 0;
 i32 fullscreen = 0;
+i32 closing = 0;
 i32 setup_done = 0;
 i32 debug_enabled = 0;
 u32 now_ms = 0;
@@ -16,3 +17,14 @@ i32 show_timings = 0;
 u32 timings_until = 0;
 
 TimingSums timing_sums = {};
+
+void ResetProcessState() {
+    quit_requested = app_active = fullscreen = closing = 0;
+    setup_done = debug_enabled = 0;
+    now_ms = title_restore_time = 0;
+    top_message[0] = debug_text[0] = 0;
+    top_message_until = 0;
+    show_timings = 0;
+    timings_until = 0;
+    timing_sums = {};
+}

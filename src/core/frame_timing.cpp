@@ -1,4 +1,4 @@
-#include "shell/frame_timing.h"
+#include "core/frame_timing.h"
 
 #include "core/options.h"
 #include "platform/clock.h"
@@ -9,6 +9,14 @@ u32 frame_count = 0;
 u32 last_update_time = 0;
 u32 updates_since_start = 0;
 u32 interval_per_32 = 0;
+i32 present_count = 0;
+u32 last_present_time = 0;
+
+namespace {
+
+u32 time_at_last_32 = 0;
+
+}  // namespace
 
 i32 speed_percent = 100;
 f32 speed_scale = 1.0f;
@@ -48,4 +56,22 @@ void UpdateSpeedFactor() {
     } else {
         speed_factor = speed_scale;
     }
+}
+
+void MarkPresentation(u32 now) {
+    last_present_time = now;
+    if (present_count % 32 == 0) {
+        // The first 32 are timed from no mark at all, which would count
+        // the whole start-up as frame time (and run the first moments of
+        // play too fast); they only set the mark.
+        if (time_at_last_32 != 0) interval_per_32 = now - time_at_last_32;
+        time_at_last_32 = now;
+    }
+}
+
+void ResetPresentTiming() {
+    present_count = 0;
+    last_present_time = 0;
+    time_at_last_32 = 0;
+    interval_per_32 = 0;
 }

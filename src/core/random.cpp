@@ -1,4 +1,4 @@
-#include "playfield/random.h"
+#include "core/random.h"
 
 namespace {
 

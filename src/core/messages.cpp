@@ -1,12 +1,11 @@
-#include "shell/messages.h"
+#include "core/messages.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "frontend/text.h"
+#include "core/state.h"
 #include "platform/message_box.h"
-#include "shell/main_window.h"
-#include "shell/shell_state.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -16,12 +15,9 @@ constexpr int STATUS_TEXT_SIZE = 256;
 
 i32 quit_reason_given = 0;
 
-constexpr TextRect kTopMessageBox = {32, 20, 316, 40};
-constexpr TextRect kDebugTextBox = {32, 50, 316, 200};
-constexpr i32 TOP_MESSAGE_STYLE = 8;   // white
-constexpr i32 DEBUG_TEXT_STYLE = 24;   // white, fixed font
-
 }  // namespace
+
+void (*close_request_handler)() = nullptr;
 
 void RequestQuit(const char* format, ...) {
     if (format && !quit_reason_given) {
@@ -33,7 +29,7 @@ void RequestQuit(const char* format, ...) {
         va_end(args);
         std::fprintf(stderr, "abuzelbo: quitting: %s\n", reason);
     }
-    SendCloseMessage();
+    if (close_request_handler) close_request_handler();
 }
 
 void QuitWithError(const char* text, const char* detail) {
@@ -73,7 +69,7 @@ void ShowStatus(u32 ms, const char* format, ...) {
     if (fullscreen) {
         SetTopMessage(ms, "%s", text);
     } else {
-        SetMainWindowTitle(text);
+        SetGameWindowTitle(text);
         title_restore_time = now_ms + ms;
     }
 }
@@ -99,12 +95,4 @@ void SetDebugText(u32 /*ms*/, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(debug_text, sizeof debug_text, format, args);
     va_end(args);
-}
-
-void DrawFrameMessages() {
-    if (top_message[0]) {
-        DrawStyledText(&kTopMessageBox, top_message, TOP_MESSAGE_STYLE);
-        if (now_ms > top_message_until) top_message[0] = 0;
-    }
-    if (debug_text[0]) DrawTextBox(&kDebugTextBox, debug_text, DEBUG_TEXT_STYLE);
 }

@@ -1,4 +1,4 @@
-#include "frontend/text.h"
+#include "graphics/text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/palette.h"
+#include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
-#include "shell/shell_state.h"
 
 namespace {
 

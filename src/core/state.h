@@ -1,4 +1,5 @@
-// The shell's process-wide state: zero at start unless given.
+// Process-wide state every subsystem reads: the clock value, the process
+// flags and the texts shown over the play screen. Zero at start unless given.
 #pragma once
 
 #include "platform/types.h"
@@ -8,6 +9,7 @@ constexpr int MESSAGE_TEXT_SIZE = 128;  // top message and debug text, with the 
 extern i32 quit_requested;  // ends the message loop
 extern i32 app_active;      // frames run only while the application is active
 extern i32 fullscreen;      // full-screen display (else windowed)
+extern i32 closing;         // a close was accepted; later close requests are ignored
 extern i32 setup_done;      // PrepareLevel has run; clear it to have it run again
 extern i32 debug_enabled;   // the debug phrase was on the command line
 extern u32 now_ms;          // the game clock, sampled once per play-field update
@@ -29,3 +31,6 @@ struct TimingSums {
     i32 presented;    // frame start to the frame presented ("dmp")
 };
 extern TimingSums timing_sums;
+
+// Everything above back to its start value.
+void ResetProcessState();

@@ -1,10 +1,10 @@
-#include "frontend/text.h"
+#include "graphics/text.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "shell/messages.h"
-#include "shell/shell_state.h"
+#include "core/messages.h"
+#include "core/state.h"
 
 namespace {
 
