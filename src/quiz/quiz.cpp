@@ -19,7 +19,6 @@
 #include "playfield/sprite.h"
 #include "sound/sound.h"
 
-i32 quiz_state = 0;
 i32 num_questions = 0;
 i32 quiz_count = 0;
 i32 questions_total = 0;
@@ -145,7 +144,7 @@ bool AskNextQuestion() {
 }
 
 void EndQuiz() {
-    ScreenFade_Init(&screen_fade, dimmed_palette, game_palette, kFadeSteps);
+    ScreenFade_Init(&screen_fade, dimmed_palette, game_palette, FADE_STEPS);
     ScreenFade_Start(&screen_fade, 1);
     game_mode = MODE_PLAY;
     quiz_state = 0;
@@ -229,7 +228,7 @@ void StartQuiz() {
     AskNextQuestion();
     game_mode = MODE_QUIZ;
 
-    ScreenFade_Init(&screen_fade, game_palette, dimmed_palette, kFadeSteps);
+    ScreenFade_Init(&screen_fade, game_palette, dimmed_palette, FADE_STEPS);
     ScreenFade_SetCallback(&screen_fade, HideLevelTitleWhenDimmed);
     ScreenFade_Start(&screen_fade, 1);
     if (Sprite* hero = Hero()) hero->routine = nullptr;

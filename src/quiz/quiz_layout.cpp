@@ -2,10 +2,10 @@
 // the answer under the pointer lit up.
 #include <cstring>
 
+#include "core/game_mode.h"
 #include "input/pointer.h"
 #include "play/screens.h"
 #include "quiz/quiz.h"
-#include "shell/game_modes.h"
 
 namespace {
 

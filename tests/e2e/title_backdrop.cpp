@@ -27,7 +27,7 @@ constexpr int kPlayHeight = 200;
 constexpr int kMaxX = kWidth - kPlayWidth;
 constexpr int kMaxY = kHeight - kPlayHeight;
 
-constexpr int kFadeSteps = 200;
+constexpr int FADE_STEPS = 200;
 // From this frame on the measured frame time stands: every 20 ms frame is
 // two 10 ms ticks, so the view glides 0.8 pixels a frame sideways and at
 // most that far up or down. Before it the step is still being measured.
@@ -62,8 +62,8 @@ bool KeptBright(int colour) {
 int ExpectedComponent(const u8 palette[768], int component, int frame) {
     const int full = palette[component];
     const int target = KeptBright(component / 3) ? full : full / 3;
-    if (frame > kFadeSteps) return target;
-    const int step = target * 256 / kFadeSteps;  // truncated
+    if (frame > FADE_STEPS) return target;
+    const int step = target * 256 / FADE_STEPS;  // truncated
     return (frame * step) >> 8;
 }
 
