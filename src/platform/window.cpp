@@ -53,15 +53,9 @@ void StopPlatform() {
 
 bool PlatformHeadless() { return headless; }
 
-bool PlatformMediaReady() {
-    if (!started || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "abuzelbo: cannot start sound: %s\n", SDL_GetError());
-        return false;
-    }
-    return true;
-}
+// Sound is not asked for: a machine without a sound device plays silently
+// (the mixer says so when it starts).
+bool PlatformMediaReady() { return started && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 bool CreateGameWindow(const char* title, i32 width, i32 height, bool resizable) {
     if (window) return true;

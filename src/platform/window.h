@@ -10,8 +10,8 @@ bool StartPlatform(bool headless);
 // At exit: closes the window. A later StartPlatform chooses headless anew.
 void StopPlatform();
 bool PlatformHeadless();
-// True when both video and sound can be used: video has started, and the
-// sound system starts (it is started here when it has not been yet).
+// True when video can be used. Sound is optional: without a device the
+// game plays silently.
 bool PlatformMediaReady();
 
 // Creates the main window, hidden, with a client area of width x height.

@@ -5,6 +5,7 @@
 #include "core/play_state.h"
 #include "core/state.h"
 #include "graphics/backdrop.h"
+#include "graphics/display.h"
 #include "platform/clock.h"
 #include "playfield/enemies.h"
 #include "playfield/frame_numbers.h"
@@ -43,9 +44,15 @@ void StartPower() {
     power = (power_marks[5] + power_marks[6]) / 2;
 }
 
+// Sounds pan from where their sprite stands on the play screen.
+ScreenPlace SpriteScreenPlace(const Sprite* s) {
+    return {s->fXPos - static_cast<f32>(screen_xpos), static_cast<f32>(screen_width)};
+}
+
 }  // namespace
 
 void StartLevel(i32 level) {
+    sprite_screen_place = SpriteScreenPlace;
     SetLavaLoop(0);
     SetBurningLoop(0);
     SetDrumVolume(0);

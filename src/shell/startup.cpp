@@ -96,7 +96,9 @@ i32 WinMain(const char* command_line, i32 show_command) {
         ErrorBox("Unable to initialize DirectInput");
         return 0;
     }
-    if (!StartSoundSystem()) {
+    // Without a sound device the game plays silently; a headless run mixes
+    // on its virtual clock instead of through one.
+    if (!StartSoundSystem(!headless_start)) {
         ErrorBox("Unable to initialize DirectSound");
         return 0;
     }

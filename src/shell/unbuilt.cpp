@@ -27,8 +27,6 @@
 #include "sound/sound.h"
 
 
-void PlayTableSound(Sprite*, i32) {}
-void SetShieldLoop(i32) {}
 i32 ShowMessage(const char*, u32) { return 1; }
 i32 message_on = 0;
 u32 message_until = 0;
@@ -37,14 +35,6 @@ i32 RenderMessageText(const char*, ...) { return 0; }
 void PlayClick01() {}
 void StartOneHitDeathMode() {}
 
-// Sound effects, loops and speech.
-i32 FindSoundIndex(const char*) { return -1; }
-void SetBurningLoop(i32) {}
-void SetLavaLoop(i32) {}
-void SetExplosionSound(Sprite*, i32, i32) {}
-void SetDrumVolume(i32) {}
-void SayLetter(Sprite*, i32) {}
-void SayPhrase(Sprite*, const char*) {}
 
 // Salat, banner, final scene, title pictures and quiz tokens; the slots
 // they would take are kept free.
@@ -63,10 +53,6 @@ void ShowLevelTitle(i32) {}
 void DrawPowerGauge() {}
 void DrawLives() {}
 void DrawScore() {}
-
-// Sound start-up.
-bool StartSoundSystem() { return true; }
-void StopSoundSystem() {}
 
 // Play.
 i32 CheckHeroAlive() { return 1; }
