@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "external.h"
+#include "recipe.h"
+#include "sound_maker.h"
+#include "synth.h"
+
+namespace {
+
+// No FluidSynth in these tests: notes come back as silence of the asked
+// length, so only our own layers sound.
+bool SilentNotes(const std::vector<Note>&, int, bool, double seconds, Samples* out, std::string*) {
+    out->assign(static_cast<size_t>(seconds * SOUND_RATE), 0.0f);
+    return true;
+}
+
+Recipe One(const std::string& text) {
+    std::vector<Recipe> recipes;
+    std::string error;
+    EXPECT_TRUE(ParseRecipes(text, "test.txt", &recipes, &error)) << error;
+    return recipes.empty() ? Recipe{} : recipes[0];
+}
+
+double LargestStep(const Samples& s) {
+    double step = 0;
+    for (size_t i = 1; i < s.size(); i++) step = std::max(step, double(std::fabs(s[i] - s[i - 1])));
+    return step;
+}
+
+TEST(SoundRecipes, ReadsSoundsLayersAndSpeech) {
+    std::vector<Recipe> recipes;
+    std::string error;
+    ASSERT_TRUE(ParseRecipes("# comment\n"
+                             "sound Zap length=0.5 level=-3 loop\n"
+                             "  tone wave=square freq=900:300   # glide\n"
+                             "\n"
+                             "  noise lowpass=2000\n"
+                             "say Salaamx2 twice=0.6 \xd8\xa7\xd9\x84\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\n",
+                             "t.txt", &recipes, &error))
+        << error;
+    ASSERT_EQ(recipes.size(), 2u);
+    EXPECT_EQ(recipes[0].name, "Zap");
+    EXPECT_TRUE(recipes[0].loop);
+    EXPECT_DOUBLE_EQ(recipes[0].level, -3);
+    ASSERT_EQ(recipes[0].layers.size(), 2u);
+    EXPECT_EQ(recipes[0].layers[0].keys.at("freq"), "900:300");
+    EXPECT_EQ(recipes[0].layers[1].line, 5);
+    EXPECT_TRUE(recipes[1].speech);
+    EXPECT_DOUBLE_EQ(recipes[1].twice, 0.6);
+    EXPECT_EQ(recipes[1].text, "\xd8\xa7\xd9\x84\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85");
+}
+
+TEST(SoundRecipes, ErrorsNameTheFileAndLine) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"  tone freq=400\n", "t.txt:1:"},
+        {"sound A\n", "t.txt:1:"},
+        {"sound A length=0.2\n  tone freq\n", "t.txt:2:"},
+        {"sound A length=0.2\nsound A length=0.3\n", "t.txt:2:"},
+        {"play A length=0.2\n", "t.txt:1:"},
+        {"say A\n", "t.txt:1:"},
+        {"say A twice=x hello\n", "t.txt:1:"},
+        {"sound A length=99\n", "t.txt:1:"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Recipe> recipes;
+        std::string error;
+        EXPECT_FALSE(ParseRecipes(c.text, "t.txt", &recipes, &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.line, 0), 0u) << error;
+    }
+    // Layer settings are checked when the sound is made.
+    for (const char* layer : {"tone wave=organ", "tone freq=0", "drum key=36 step=0.1 pattern=9x", "hum",
+                              "tone env=0.1,0.2", "notes program=0 notes=0:60:1"}) {
+        Samples out;
+        std::string error;
+        EXPECT_FALSE(RenderRecipe(One(std::string("sound A length=0.2\n  ") + layer + "\n"), SilentNotes, &out,
+                                  &error))
+            << layer;
+        EXPECT_EQ(error.rfind("test.txt:2:", 0), 0u) << error;
+    }
+}
+
+TEST(SoundSynth, SameRecipeSameSamples) {
+    const Recipe r = One("sound A length=0.3\n  noise lowpass=3000:200 env=0.001,0.05,0.2\n  crackle rate=50\n");
+    Samples a, b;
+    std::string error;
+    ASSERT_TRUE(RenderRecipe(r, SilentNotes, &a, &error));
+    ASSERT_TRUE(RenderRecipe(r, SilentNotes, &b, &error));
+    EXPECT_EQ(a, b);
+    EXPECT_GT(Peak(a), 0.01);
+}
+
+TEST(SoundSynth, LoopsAreExactlyLongAndSeamless) {
+    // A pitch that does not fit the loop a whole number of times, and pops
+    // that ring past its end: both must carry across the seam.
+    const Recipe r = One("sound L length=0.25 loop\n  tone freq=437 am=3,0.5\n  crackle rate=200 gain=0.3\n");
+    Samples s;
+    std::string error;
+    ASSERT_TRUE(RenderRecipe(r, SilentNotes, &s, &error));
+    ASSERT_EQ(s.size(), size_t(0.25 * SOUND_RATE));
+    EXPECT_LE(std::fabs(s.front() - s.back()), LargestStep(s) + 1e-6);
+    // The plain tone, not looped, would jump there.
+    const Recipe plain = One("sound L length=0.25\n  tone freq=437\n");
+    Samples t;
+    ASSERT_TRUE(RenderRecipe(plain, SilentNotes, &t, &error));
+    EXPECT_GT(std::fabs(t.front() - t[size_t(0.25 * SOUND_RATE) - 1]), 2 * LargestStep(t));
+}
+
+TEST(SoundLevels, EffectsMeetAtOneLoudnessAndSpeechKeepsItsBalance) {
+    std::vector<Recipe> recipes = {One("sound Quiet length=1\n  tone freq=300\n"),
+                                   One("sound Loud length=1 level=-6\n  tone freq=300\n"),
+                                   One("say A a\n"), One("say B b\n"), One("say C c\n")};
+    auto sine = [](double amplitude) {
+        Samples s(SOUND_RATE);
+        for (size_t i = 0; i < s.size(); i++) s[i] = float(amplitude * std::sin(i * 0.1));
+        return s;
+    };
+    std::vector<Samples> sounds = {sine(0.01), sine(0.9), sine(0.1), sine(0.2), sine(2.0)};
+    Normalise(recipes, &sounds);
+    EXPECT_NEAR(Loudness(sounds[0]), TARGET_LOUDNESS, 0.01);
+    EXPECT_NEAR(Loudness(sounds[1]), TARGET_LOUDNESS / 2, 0.01) << "6 dB down";
+    EXPECT_NEAR(Loudness(sounds[3]), TARGET_LOUDNESS, 0.01) << "the median word";
+    EXPECT_NEAR(Loudness(sounds[2]) / Loudness(sounds[3]), 0.5, 0.01);
+    EXPECT_LE(Peak(sounds[4]), PEAK_LIMIT + 1e-6) << "the loudest word is held under the limit";
+}
+
+TEST(SoundSpeech, TrimmedOfSilenceWithoutClicks) {
+    Samples s(SOUND_RATE, 0.0f);
+    for (size_t i = 5000; i < 9000; i++) s[i] = float(0.5 * std::sin(i * 0.2));
+    TrimSilence(&s, 0.01, true);
+    EXPECT_LT(s.size(), 4000u + 2 * SOUND_RATE / 50 + 2);
+    EXPECT_GT(s.size(), 4000u);
+    EXPECT_EQ(s.front(), 0.0f);
+    EXPECT_EQ(s.back(), 0.0f);
+}
+
+TEST(SoundMidi, NotesOnTheirChannelAtTheirTimes) {
+    const std::vector<unsigned char> m = MidiFile({{0.5, 60, 0.25, 100}}, 13, false, 2.0);
+    ASSERT_GT(m.size(), 22u);
+    EXPECT_EQ(std::string(m.begin(), m.begin() + 4), "MThd");
+    EXPECT_EQ(std::string(m.begin() + 14, m.begin() + 18), "MTrk");
+    const std::string track(m.begin() + 22, m.end());
+    EXPECT_NE(track.find("\xC0\x0D"), std::string::npos) << "program 13";
+    // 0.5 s at 960 ticks a second: 480 ticks, written 0x83 0x60.
+    EXPECT_NE(track.find(std::string("\x83\x60\x90\x3C\x64", 5)), std::string::npos);
+    const std::vector<unsigned char> drums = MidiFile({{0, 36, 0.1, 90}}, 0, true, 1.0);
+    EXPECT_NE(std::string(drums.begin(), drums.end()).find("\x99\x24"), std::string::npos) << "channel 10";
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "sound_maker.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "external.h"
+#include "synth.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double SPEECH_SILENCE = 0.01;   // -40 dB: below this an end is silence
+constexpr double EFFECT_SILENCE = 0.001;  // -60 dB
+constexpr double LOUDEST_SPEECH_GAIN = 8;
+
+bool ReadText(const fs::path& path, std::string* text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    *text = all.str();
+    return bool(in);
+}
+
+bool MakeOne(const Recipe& recipe, const Renderers& with, Samples* out, std::string* error) {
+    if (!recipe.speech) {
+        const NoteRenderer notes = [&](const std::vector<Note>& n, int program, bool drums, double seconds,
+                                       Samples* o, std::string* e) {
+            return RenderNotes(with, n, program, drums, seconds, o, e);
+        };
+        if (!RenderRecipe(recipe, notes, out, error)) return false;
+        if (!recipe.loop) TrimSilence(out, EFFECT_SILENCE * std::max(Peak(*out), 1e-9), false);
+        return true;
+    }
+    if (!Speak(with, recipe.text, out, error)) {
+        *error = recipe.file + ":" + std::to_string(recipe.line) + ": " + *error;
+        return false;
+    }
+    TrimSilence(out, SPEECH_SILENCE * std::max(Peak(*out), 1e-9), true);
+    if (recipe.twice >= 0) {
+        const Samples once = *out;
+        out->resize(out->size() + size_t(recipe.twice * SOUND_RATE), 0.0f);
+        out->insert(out->end(), once.begin(), once.end());
+    }
+    return true;
+}
+
+}  // namespace
+
+void Normalise(const std::vector<Recipe>& recipes, std::vector<Samples>* sounds) {
+    // Speech keeps its own balance: one gain brings the median word to
+    // the common loudness.
+    std::vector<double> speech;
+    for (size_t i = 0; i < recipes.size(); i++)
+        if (recipes[i].speech) speech.push_back(Loudness((*sounds)[i]));
+    double speech_gain = 1;
+    if (!speech.empty()) {
+        std::sort(speech.begin(), speech.end());
+        speech_gain = std::min(LOUDEST_SPEECH_GAIN, TARGET_LOUDNESS / std::max(speech[speech.size() / 2], 1e-9));
+    }
+    for (size_t i = 0; i < recipes.size(); i++) {
+        Samples& s = (*sounds)[i];
+        const double loud = std::max(Loudness(s), 1e-9);
+        double gain = recipes[i].speech ? speech_gain : TARGET_LOUDNESS * std::pow(10, recipes[i].level / 20) / loud;
+        gain = std::min(gain, PEAK_LIMIT / std::max(Peak(s), 1e-9));
+        for (float& v : s) v = float(v * gain);
+    }
+}
+
+std::string ResourceSource(const std::vector<std::string>& names, const std::vector<std::string>& paths,
+                           const std::vector<size_t>& sizes, const std::vector<uint64_t>& hashes) {
+    // Each label carries its file's hash: the assembler reads the files,
+    // so a compiler cache must see the source change whenever they do.
+    std::vector<std::string> labels;
+    for (size_t i = 0; i < names.size(); i++) {
+        std::ostringstream label;
+        label << "zelbo_wave_" << i << "_" << std::hex << hashes[i];
+        labels.push_back(label.str());
+    }
+    std::ostringstream out;
+    out << "// Made by tools/sounds (soundgen): the game's sounds, embedded.\n"
+           "#include \"sound/wave_resources.h\"\n\n";
+    for (size_t i = 0; i < names.size(); i++) {
+        out << "__asm__(\".section .rodata\\n.balign 4\\n" << labels[i] << ":\\n.incbin \\\"" << paths[i]
+            << "\\\"\\n.previous\\n\");\n";
+        out << "extern \"C\" const u8 " << labels[i] << "[];\n";
+    }
+    out << "\nconst WaveResource wave_resources[] = {\n";
+    for (size_t i = 0; i < names.size(); i++)
+        out << "    {\"" << names[i] << "\", " << labels[i] << ", " << sizes[i] << "u},\n";
+    if (names.empty()) out << "    {\"\", nullptr, 0},\n";
+    out << "};\nconst i32 wave_resource_count = " << names.size() << ";\n";
+    return out.str();
+}
+
+bool MakeAllSounds(const MakerOptions& options, std::string* error) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(options.recipe_dir))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Recipe> recipes;
+    for (const fs::path& file : files) {
+        std::string text;
+        if (!ReadText(file, &text)) {
+            *error = "cannot read " + file.string();
+            return false;
+        }
+        if (!ParseRecipes(text, file.filename().string(), &recipes, error)) return false;
+    }
+
+    fs::create_directories(options.out_dir);
+    const fs::path work = fs::path(options.out_dir) / "work";
+    fs::create_directories(work);
+    const Renderers with{work.string(), options.soundfont};
+    std::vector<Samples> sounds(recipes.size());
+    for (size_t i = 0; i < recipes.size(); i++)
+        if (!MakeOne(recipes[i], with, &sounds[i], error)) return false;
+    Normalise(recipes, &sounds);
+
+    std::vector<std::string> names, paths;
+    std::vector<size_t> sizes;
+    std::vector<uint64_t> hashes;
+    for (size_t i = 0; i < recipes.size(); i++) {
+        const fs::path path = fs::absolute(fs::path(options.out_dir) / (recipes[i].name + ".wav"));
+        // The path goes into assembler quotes inside a C++ string.
+        if (path.string().find_first_of("\"\\") != std::string::npos) {
+            *error = "the output folder's path may not hold quotes or backslashes";
+            return false;
+        }
+        if (!WriteWav(path.string(), sounds[i], error)) return false;
+        names.push_back(recipes[i].name);
+        paths.push_back(path.string());
+        const std::vector<unsigned char> bytes = WavBytes(sounds[i]);
+        sizes.push_back(bytes.size());
+        uint64_t hash = 1469598103934665603ull;
+        for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ull;
+        hashes.push_back(hash);
+    }
+    fs::remove_all(work);
+    if (options.resource_source.empty()) return true;
+    std::ofstream source(options.resource_source, std::ios::binary);
+    source << ResourceSource(names, paths, sizes, hashes);
+    if (!source) {
+        *error = "cannot write " + options.resource_source;
+        return false;
+    }
+    return true;
+}
