@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/state.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/keys.h"
@@ -45,6 +46,9 @@ constexpr const char* kHelp =
     "                     executable, then the installed data folder)\n"
     "  --config DIR       where the settings file lives (default:\n"
     "                     $XDG_CONFIG_HOME/abuzelbo, else ~/.config/abuzelbo)\n"
+    "  --audio FILE       write everything the game's sound made as a WAV\n"
+    "                     file (16-bit stereo, 22050 Hz); headless runs give\n"
+    "                     the same bytes every time\n"
     "  --help             this text\n"
     "\n"
     "The game's own words:\n"
@@ -151,7 +155,11 @@ bool BeforeFrame() { return !PostDueEntries(runner.frames_run + 1); }
 
 void AfterFrame() {
     const u32 frame = ++runner.frames_run;
-    if (VirtualClockInUse()) AdvanceVirtualClock(static_cast<u32>(runner.options.frame_ms));
+    if (VirtualClockInUse()) {
+        // Without a device the sound moves on with the virtual clock.
+        AdvanceVirtualClock(static_cast<u32>(runner.options.frame_ms));
+        AdvanceAudio(static_cast<u32>(runner.options.frame_ms));
+    }
     std::string error;
     for (const FrameOutput& shot : runner.options.shots)
         if (shot.frame == frame && !SaveLastPresentedPicture(shot.path.c_str(), &error))
@@ -334,14 +342,16 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
                 return false;
             }
             options->frame_ms = static_cast<i32>(n);
-        } else if (name == "--input" || name == "--data" || name == "--config") {
+        } else if (name == "--input" || name == "--data" || name == "--config" || name == "--audio") {
             if (!take_value()) return false;
             if (value.empty()) {
                 *error = name + " needs a value";
                 return false;
             }
-            (name == "--input" ? options->input_path : name == "--data" ? options->data_dir : options->config_dir) =
-                value;
+            (name == "--input"    ? options->input_path
+             : name == "--data"   ? options->data_dir
+             : name == "--config" ? options->config_dir
+                                  : options->audio_path) = value;
         } else if (name == "--shot" || name == "--dump") {
             if (!take_value()) return false;
             FrameOutput out;
@@ -382,7 +392,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
     runner = RunnerState{};
     runner.options = options;
     runner.used = options.headless || options.frames >= 0 || options.frame_ms > 0 || !options.input_path.empty() ||
-                  !options.shots.empty() || !options.dumps.empty();
+                  !options.shots.empty() || !options.dumps.empty() || !options.audio_path.empty();
     if (!options.data_dir.empty()) SetDataDir(options.data_dir.c_str());
     if (!options.config_dir.empty()) SetConfigDir(options.config_dir.c_str());
     if (!runner.used) return true;
@@ -396,6 +406,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
         }
     }
     if (options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
+    if (!options.audio_path.empty()) StartAudioCapture();
     SetHeadlessStart(options.headless);
     SetLoopHooks(&kHooks);
     return true;
@@ -411,5 +422,8 @@ int RunnerExitCode() {
         for (const FrameOutput& out : *outputs)
             if (out.frame > runner.frames_run)
                 Fail("frame " + std::to_string(out.frame) + " was never reached for " + out.path);
+    const char* why = nullptr;
+    if (!runner.options.audio_path.empty() && !WriteAudioCapture(runner.options.audio_path.c_str(), &why))
+        Fail(runner.options.audio_path + ": " + why);
     return runner.failed ? 1 : 0;
 }

@@ -21,6 +21,7 @@ struct RunnerOptions {
     std::string input_path;
     std::string data_dir;
     std::string config_dir;
+    std::string audio_path;  // everything the mixer produced, as a WAV file
     std::vector<FrameOutput> shots;
     std::vector<FrameOutput> dumps;
     // The program path and the game's own words, in order.
