@@ -1,6 +1,6 @@
 // Checks the sound file of a headless run against its per-frame state
 // dumps: the level's drum loop sounds from the frame the level started, and
-// the jump, each stone throw and each coin pickup sound from the frame in
+// each jump, stone throw and coin pickup sound from the frame in
 // which the dumps show it happening. A sound is found by correlating the
 // run's sound with the effect's own samples near where it should start.
 //
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "playfield/ground.h"
 #include "sound/wave.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct Dump {
     std::map<std::string, std::string> first_words;  // name -> rest of its first line
     u32 now_ms = 0, clock_ms = 0;
     std::string hero_state;
+    i32 hero_state_flag = 0;
     i32 stones = 0;
     i32 coins_taken = 0;  // flying to the counter or counted
     i32 setup_done = 0;
@@ -48,6 +50,7 @@ bool ReadDump(const std::string& path, Dump* d) {
         if (name == "clock_ms") d->clock_ms = static_cast<u32>(std::stoul(value));
         if (name == "setup_done") d->setup_done = std::stoi(value);
         if (name == "hero") d->hero_state = value;
+        if (name == "hero_state_flag") d->hero_state_flag = std::stoi(value);
         if (name == "stone") d->stones++;
         if (name == "coins_flying" || name == "coins_held") d->coins_taken += std::stoi(value);
     }
@@ -166,7 +169,9 @@ int main(int argc, char** argv) {
                 starts++;
                 failures += !Heard(run, "drum loop", {"dloop01"}, frame, frame_start);
             }
-            if (now.hero_state == "jumping" && before.hero_state != "jumping") {
+            // A jump winds up first; walking off a ledge is a silent fall.
+            if (now.hero_state == "jumping" && before.hero_state != "jumping" &&
+                now.hero_state_flag == STATE_PREPARING_JUMP) {
                 jumps++;
                 failures += !Heard(run, "jump", {"SoftBoing", "DoubleBoing"}, frame, now.now_ms);
             }
