@@ -32,7 +32,6 @@ i32 message_on = 0;
 u32 message_until = 0;
 void ResetMessageBox() {}
 i32 RenderMessageText(const char*, ...) { return 0; }
-void PlayClick01() {}
 void StartOneHitDeathMode() {}
 
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/play_state.h"
 #include "platform/audio.h"
-#include "play/game_start.h"
 #include "sound/sound.h"
 #include "sound/sound_object.h"
 
