@@ -54,15 +54,22 @@ i32 FollowAxis(i32 camera, i32 hero, i32 margin, i32 screen, i32 most) {
 }
 
 // A position in the world, as the map tests see it: negative ones fail.
-bool InsideWorld(const Sprite* s) {
-    const u32 x = static_cast<u32>(static_cast<i32>(s->fXPos));
-    const u32 y = static_cast<u32>(static_cast<i32>(s->fYPos));
+bool InsideWorld(f32 fx, f32 fy) {
+    const u32 x = static_cast<u32>(static_cast<i32>(fx));
+    const u32 y = static_cast<u32>(static_cast<i32>(fy));
     return y < static_cast<u32>(world_height) && x < static_cast<u32>(world_width);
+}
+
+// A sprite that started its step in the world meets the map even when the
+// step carried it out: in a long frame one step of a fall can pass the
+// bottom floor and the map's edge together.
+bool MeetsMap(const Sprite* s) {
+    return InsideWorld(s->fXPos, s->fYPos) || InsideWorld(s->fLastX, s->fLastY);
 }
 
 void CollisionMapPass() {
     for (Sprite* s : sprite) {
-        if (!s || s->CollMode == 0 || !InsideWorld(s)) continue;
+        if (!s || s->CollMode == 0 || !MeetsMap(s)) continue;
         if (s->CollMode & COLL_WALLS) TestWalls(s);
         if (s->CollMode & COLL_GROUND) TestGround(s);
     }

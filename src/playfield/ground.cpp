@@ -106,7 +106,9 @@ i32 StepUp(const Sprite* s, LineList list) {
 
 void TestFloor(Sprite* s) {
     const i32 x = static_cast<i32>(s->fXPos);
-    if (s->Yvel < 0 || !InMap(x, MapWidth()) || static_cast<i32>(s->fYPos) > MapHeight()) return;
+    // A step that began above the map's bottom can still end on a floor
+    // in it, however far below the step carried the sprite.
+    if (s->Yvel < 0 || !InMap(x, MapWidth()) || static_cast<i32>(s->fLastY) > MapHeight()) return;
     const LineList list = ListFor(floor_lists, x);
     for (i32 i = 0; i < list.count; i++) {
         const u16 v = list.values[i];

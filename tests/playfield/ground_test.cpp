@@ -236,14 +236,11 @@ TEST_F(Ground, FloorsReachTheLastColumnOfAnOddWidthLevel) {
 
 // Frames of 20 ms, 200 ms and of 340 and 360 ms, longer than the launch
 // window of 24 ticks: the hero winds up and takes off all the same, and
-// lands again.
+// lands again, though at these lengths the last step of his fall ends
+// below the map's bottom edge, 40 px under the floor.
 class JumpFrames : public HeroLevel, public ::testing::WithParamInterface<f32> {};
 
 TEST_P(JumpFrames, TheHeroTakesOffWhateverTheFrameLength) {
-    // A deep map: at these frame lengths one step of the fall can carry the
-    // hero far below the floor, and the floor test looks only inside the map.
-    map = TestMap(640, 1200);
-    map.Floor(0, map.width - 1, GROUND);
     PlaceHero(100, GROUND);
     speed_scale = 2 * GetParam();  // a fixed step of this many ticks a frame
     Frames(1);
@@ -261,6 +258,30 @@ TEST_P(JumpFrames, TheHeroTakesOffWhateverTheFrameLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ground, JumpFrames, ::testing::Values(2.0f, 20.0f, 34.0f, 36.0f));
+
+// Something dropped from the top of the map onto a floor 4 px above its
+// bottom edge, with frames of 10, 200 and 400 ms: the step that passes
+// the floor also leaves the map, and still ends on the floor.
+TEST_F(Ground, ALongStepOfAFallStillLandsOnTheBottomFloor) {
+    map = TestMap(640, 240);
+    map.Floor(0, map.width - 1, 236);
+    PlaceHero(100, 236);
+    for (const f32 ticks : {1.0f, 20.0f, 40.0f}) {
+        speed_scale = 2 * ticks;
+        Sprite* crate = sprite[20];
+        InitSprite(crate, 300, 10, 0, 16, nullptr, nullptr, 0, 0, 0);
+        crate->fYAccn = 0.04f;
+        crate->CollMode = COLL_GROUND;
+        bool left_map = false;
+        for (int i = 0; i < 400 && crate->StateFlag != STATE_STANDING; i++) {
+            Frames(1);
+            left_map = left_map || crate->fYPos > 240;
+        }
+        EXPECT_EQ(crate->StateFlag, STATE_STANDING) << ticks << " ticks a frame";
+        EXPECT_EQ(crate->fYPos, 236) << ticks << " ticks a frame";
+        EXPECT_FALSE(left_map) << ticks << " ticks a frame";
+    }
+}
 
 // Walking on, the hero steps up onto a floor up to 10 px above his feet;
 // a higher one needs a jump (here the wall in front of it stops him).
