@@ -240,18 +240,49 @@ void Palm(ArtCanvas* canvas, int x, int y, int top) {
     }
 }
 
-// A room seen through the street wall: tiled walls, a small window, a lamp.
+// One glazed tile's pixel, the tiles laid in 10 px squares from (x0, y0):
+// grout, a small light star in the middle of each so at 1x they read as
+// tiles and not as a band of paint, a sheen on the upper left.
+u8 GlazedTile(const ArtCanvas& canvas, int x, int y, int x0, int y0) {
+    const int tx = (x - x0) % 10, ty = (y - y0) % 10;
+    if (tx == 0 || ty == 0) return pal::kPlaster.At(5);
+    const int dx = std::abs(tx - 5), dy = std::abs(ty - 5);
+    if (dx + dy <= 1 || (dx == 0 && dy == 2) || (dy == 0 && dx == 2)) return pal::kPlaster.At(7);
+    const float sheen = tx + ty < 6 ? 0.6f : 0.0f;
+    const float checker = 0.6f * static_cast<float>(((x - x0) / 10 + (y - y0) / 10) % 2);
+    return Tone(canvas, pal::kTile, 1.6f + sheen + checker, x, y);
+}
+
+constexpr int kDadoHeight = 40;  // tiled rows above the street, under the rail
+
+// The timber rail over the tiles, in shade: a thin moulding on the wall,
+// not a ledge to stand on.
+void DadoRail(ArtCanvas* canvas, int x1, int x2, int y) {
+    canvas->Fill(x1, y, x2, y, pal::kWood.At(3));
+    canvas->Fill(x1, y + 1, x2, y + 1, pal::kWood.At(1));
+}
+
+// A room seen through the street wall: plaster above a tiled dado.
 void Room(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
-            bool dado = y > y2 - 40;
-            bool grout = dado && ((x - x1) % 10 == 0 || (y - y1) % 10 == 0);
-            u8 c = dado ? (grout ? pal::kPlaster.At(6) : Tone(*canvas, pal::kTile, 2.5f + (((x - x1) / 10 + (y - y1) / 10) % 2), x, y))
-                        : Tone(*canvas, pal::kPlaster, 3.5f + Noise(x, y, 30, kSeed) - static_cast<float>(y2 - y) * 0.01f, x, y);
-            canvas->Put(x, y, c);
+            const bool dado = y > y2 - kDadoHeight;
+            canvas->Put(x, y, dado ? GlazedTile(*canvas, x, y, x1, y2 - kDadoHeight + 1)
+                                   : Tone(*canvas, pal::kPlaster, 3.5f + Noise(x, y, 30, kSeed) - static_cast<float>(y2 - y) * 0.01f, x, y));
         }
     }
-    canvas->Fill(x1, y2 - 41, x2, y2 - 40, pal::kBrass);
+    DadoRail(canvas, x1, x2, y2 - kDadoHeight - 1);
+}
+
+// Glazed tiles along the foot of the house fronts x1..x2 standing on the
+// street's row, under a rail as high as the tiled room's: the row
+// runs on down the street.
+void Tiles(ArtCanvas* canvas, int x1, int x2, int street) {
+    const int rail = street - kDadoHeight - 2;
+    for (int y = rail + 2; y < street; ++y)
+        for (int x = x1; x <= x2; ++x) canvas->Put(x, y, GlazedTile(*canvas, x, y, x1, rail + 2));
+    DadoRail(canvas, x1, x2, rail);
+    Shadow(canvas, x1, street - 3, x2, street - 1, 1);
 }
 
 // A gate: a real opening through the houses, a vaulted passage in shadow
@@ -281,7 +312,8 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
         size_t count;
     };
     static constexpr Kind kKinds[] = {{"dome", 3},  {"minaret", 2}, {"house", 4}, {"stall", 4}, {"awning", 4}, {"lantern", 3},
-                                      {"rug", 5},   {"pots", 3},    {"palm", 3},  {"room", 4},  {"arch", 4}};
+                                      {"rug", 5},   {"pots", 3},    {"palm", 3},  {"room", 4},  {"arch", 4},
+                                      {"tiles", 3}};
     for (const Kind& kind : kKinds) {
         if (d.kind != kind.name) continue;
         if (!DecoArgs(desc, d, kind.count, error)) return false;
@@ -295,6 +327,7 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
         else if (d.kind == "pots") Pots(canvas, a[0], a[1], a[2]);
         else if (d.kind == "palm") Palm(canvas, a[0], a[1], a[2]);
         else if (d.kind == "room") Room(canvas, a[0], a[1], a[2], a[3]);
+        else if (d.kind == "tiles") Tiles(canvas, a[0], a[1], a[2]);
         else Arch(canvas, a[0], a[1], a[2], a[3]);
         return true;
     }

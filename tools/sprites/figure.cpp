@@ -190,6 +190,16 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
     }
 }
 
+// The same colour one step lighter within its sprite ramp.
+u8 LighterInRamp(u8 px) {
+    static constexpr pal::Ramp kRamps[] = {pal::kInk,  pal::kSkin,   pal::kCream, pal::kGreen,
+                                           pal::kBlue, pal::kRed,    pal::kGold,  pal::kOrange,
+                                           pal::kBrown, pal::kGrey, pal::kPurple};
+    for (const pal::Ramp& r : kRamps)
+        if (px >= r.first && px < r.first + r.count) return r.At(px - r.first + 1);
+    return px;
+}
+
 }  // namespace
 
 Canvas DrawFigure(const Pose& pose, const Look& look, int facing, Anchor anchor, int* handle_x) {
@@ -209,22 +219,15 @@ Canvas DrawFigure(const Pose& pose, const Look& look, int facing, Anchor anchor,
     DrawArm(arm, j, b, look, 1, near_lo, near_hi, pose);
     OutlinePass(arm, pal::kInk.At(1));
     Blit(c, arm, 0, 0);
-    OutlinePass(c, pal::kInk.At(0));
-    SetDitherBand(old_band);
-
     if (look.ghost) {
-        // The floating hero: everything pale, the outline soft blue.
-        for (u8& px : c.pixels) {
-            if (!px) continue;
-            if (px == pal::kInk.At(0)) px = pal::kBlue.At(2);
-            else if (px == pal::kInk.At(1)) px = pal::kBlue.At(3);
-            else {
-                const auto& rgb = pal::GamePalette();
-                const int luma = (rgb[px * 3] * 3 + rgb[px * 3 + 1] * 6 + rgb[px * 3 + 2]) / 10;
-                px = luma < 90 ? pal::kBlue.At(3) : luma < 150 ? pal::kBlue.At(4) : luma < 200 ? pal::kCream.At(3) : pal::kCream.At(4);
-            }
-        }
+        // The hero lifted up after a lost life: still himself, in his own
+        // colours a step lighter, rimmed with a soft gold light instead of
+        // the dark outline. Nothing pale or spectral for a young child.
+        for (u8& px : c.pixels)
+            if (px) px = LighterInRamp(px);
     }
+    OutlinePass(c, look.ghost ? pal::kGold.At(3) : pal::kInk.At(0));
+    SetDitherBand(old_band);
 
     Box box;
     OpaqueBox(c, &box);

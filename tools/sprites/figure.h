@@ -39,7 +39,7 @@ struct Look {
     bool mask = false;  // a band over the eyes (the thief)
     float height = 1.0f;
     float girth = 1.0f;
-    bool ghost = false;  // pale and light, for the floating hero
+    bool ghost = false;  // lighter, rimmed with gold light: the hero lifted up
     bool flat = false;   // flat shading with little dither: reads better small
 };
 

@@ -174,8 +174,9 @@ const Pose kJump[6] = {
 
 // Falling: arms up, legs apart.
 constexpr Pose kFall{4, -6, 18, -8, -16, -32, 128, 168, 150, 122, Face::Front};
-// The floating hero after a lost life: arms open, eyes closed.
-constexpr Pose kFloat{0, -8, -4, -14, 4, -8, 95, 135, 110, 150, Face::Closed, true};
+// The hero lifted up after a lost life: eyes closed, hands raised open
+// before him as in a supplication, his feet hanging loose.
+constexpr Pose kFloat{0, -8, -4, -14, 4, -8, 20, 140, 26, 146, Face::Closed, true};
 
 Frame Figure(const Pose& pose, const Look& look, int facing, Anchor anchor, const std::string& label) {
     int handle = 0;
@@ -244,14 +245,19 @@ void DrawHeroFrames(FrameTable& t) {
     Look ghost = hero;
     ghost.ghost = true;
     {
-        // Rising lines under the feet show the float.
+        // Small twinkles below and beside him show the float upwards.
         int handle = 0;
         Canvas body = DrawFigure(kFloat, ghost, 1, Anchor::Hips, &handle);
-        Canvas pic(body.width, body.height + 6);
+        Canvas pic(body.width, body.height + 7);
         Blit(pic, body, 0, 0);
-        for (int i = -1; i <= 1; ++i)
-            Line(pic, handle + i * 3, body.height + 1 + (i & 1), handle + i * 3, body.height + 4, pal::kBlue.At(3));
-        t[40] = Trimmed(pic, handle, "hero floating upwards after a lost life");
+        const auto twinkle = [&pic](int x, int y, u8 colour) {
+            pic.Set(x, y, pal::kTextWhite);
+            for (const int d : {-1, 1}) pic.Set(x + d, y, colour), pic.Set(x, y + d, colour);
+        };
+        twinkle(handle - 4, body.height + 2, pal::kGold.At(4));
+        twinkle(handle + 3, body.height + 5, pal::kGold.At(3));
+        twinkle(handle + 7, body.height - 14, pal::kGold.At(4));
+        t[40] = Trimmed(pic, handle, "hero lifted up after a lost life, hands raised");
     }
     t[305] = LifeHead();
 
