@@ -87,55 +87,142 @@ void Window(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     canvas->Fill(x1 - 2, y2 + 1, x2 + 2, y2 + 1, pal::kSandstone.At(5));
 }
 
-// One item of goods on a rack shelf, standing on row `shelf`: a box with
-// its lid and label, a jar, a bolt of cloth or a tied sack.
-void Goods(ArtCanvas* canvas, int x, int shelf, int w, int h, int kind, unsigned n) {
+// Goods on the racks, each kind drawn the way it would be stored. They sit
+// in the rack's shade (`dim` steps darker) but keep their own light and
+// shape: a child should see jars, cloth and fruit, not coloured blocks.
+enum GoodsKind { kCrate, kJar, kCloth, kSack, kBasket, kCopper };
+constexpr int kGoodsKinds = 6;
+
+// A crate of boards nailed together, a darker lid, a stencilled mark.
+void Crate(ArtCanvas* canvas, int x, int shelf, int w, int h, float dim, unsigned n) {
+    const pal::Ramp ramp = n % 2 ? pal::kStraw : pal::kWood;
     const int top = shelf - h;
-    switch (kind) {
-        case 0: {  // a box
-            const pal::Ramp ramp = n % 2 ? pal::kStraw : pal::kWood;
-            for (int yy = top; yy < shelf; ++yy)
-                for (int xx = x; xx < x + w; ++xx) {
-                    float s = 3.5f + (xx == x ? 1.5f : 0.0f) - (xx == x + w - 1 ? 1.5f : 0.0f);
-                    if (yy == top + 3) s = 1.5f;  // the lid's edge
-                    canvas->Put(xx, yy, ToneFlat(ramp, s, xx, yy));
-                }
-            canvas->Fill(x + w / 2 - 2, top + 7, x + w / 2 + 2, top + 10, pal::kPlaster.At(8));  // the label
-            break;
+    for (int yy = top; yy < shelf; ++yy)
+        for (int xx = x; xx < x + w; ++xx) {
+            float s = 4.0f - dim + static_cast<float>(x + w / 2 - xx) * 0.08f;
+            if (xx == x + w - 1 || yy == shelf - 1) s -= 1.5f;
+            if ((xx - x) % 5 == 4) s -= 1.0f;  // board seams
+            if (yy < top + 3) s += yy == top ? 1.0f : -0.5f;  // the lid
+            canvas->Put(xx, yy, Tone(*canvas, ramp, s, xx, yy));
         }
-        case 1: {  // a jar with a narrow neck
-            const int cx = x + w / 2, rx = w / 2, ry = std::max(4, (h - 4) / 2);
-            for (int yy = top; yy < shelf; ++yy)
-                for (int xx = x; xx < x + w; ++xx) {
-                    const bool neck = yy < top + 4 && std::abs(xx - cx) <= 2;
-                    if (!neck && !InEllipse(xx, yy, cx, shelf - ry, rx, ry)) continue;
-                    canvas->Put(xx, yy, ToneFlat(pal::kBrick, 3.0f + static_cast<float>(cx - xx) * 0.35f, xx, yy));
-                }
-            break;
+    const int cx = x + w / 2, cy = top + 3 + (h - 3) / 2;
+    for (int d = -2; d <= 2; ++d) {  // a diamond mark, stencilled dark
+        canvas->Put(cx + d, cy - (2 - std::abs(d)), ramp.At(1));
+        canvas->Put(cx + d, cy + (2 - std::abs(d)), ramp.At(1));
+    }
+    for (const int nx : {x + 1, x + w - 2}) canvas->Put(nx, top + 1, pal::kIron.At(3));  // nail heads
+}
+
+// A round-bellied jar with a neck, a lip and a glint on its shoulder.
+void Jar(ArtCanvas* canvas, int x, int shelf, int w, int h, float dim) {
+    const int cx = x + w / 2, rx = w / 2, ry = std::max(4, (h - 5) / 2);
+    const int neck_top = shelf - 2 * ry - 4;
+    for (int yy = neck_top; yy < shelf; ++yy)
+        for (int xx = x; xx < x + w; ++xx) {
+            const bool lip = yy < neck_top + 2 && std::abs(xx - cx) <= 3;
+            const bool neck = yy < shelf - 2 * ry + 1 && std::abs(xx - cx) <= 2;
+            const bool body = InEllipse(xx, yy, cx, shelf - ry, rx, ry);
+            if (!lip && !neck && !body) continue;
+            const float round = static_cast<float>(cx - xx) / static_cast<float>(rx + 1) +
+                                static_cast<float>(shelf - ry - yy) / static_cast<float>(ry + 1) * 0.6f;
+            float s = 3.5f - dim + round * 2.0f;
+            if (lip) s = 5.0f - dim;
+            if (yy == neck_top) s = 1.0f;  // the dark mouth
+            canvas->Put(xx, yy, Tone(*canvas, pal::kBrick, s, xx, yy));
         }
-        case 2: {  // bolts of cloth lying one on another
-            const pal::Ramp cloth = n % 2 ? pal::kClothBlue : pal::kClothRed;
-            for (int yy = top; yy < shelf; ++yy)
-                for (int xx = x; xx < x + w; ++xx) {
-                    const int band = (yy - top) % 6;
-                    canvas->Put(xx, yy, ToneFlat(cloth, band == 5 ? 1.0f : 4.0f - static_cast<float>(band) * 0.4f, xx, yy));
-                }
-            break;
-        }
-        default: {  // a sack, tied at the top
-            const int cx = x + w / 2;
-            for (int yy = top + 3; yy < shelf; ++yy)
-                for (int xx = x; xx < x + w; ++xx)
-                    if (InEllipse(xx, yy, cx, shelf - (h - 3) / 2, w / 2, (h - 3) / 2 + 1))
-                        canvas->Put(xx, yy, ToneFlat(pal::kStraw, 4.0f + static_cast<float>(cx - xx) * 0.2f, xx, yy));
-            canvas->Fill(cx - 1, top, cx + 1, top + 3, pal::kStraw.At(1));
-            break;
-        }
+    canvas->Put(cx - rx / 2, shelf - ry - ry / 2, pal::kBrick.At(8));  // the glint
+    canvas->Fill(x + 2, shelf - 3, x + w - 3, shelf - 3, pal::kBrick.At(1));  // a painted band
+}
+
+// Bolts of cloth lying on one another, each rolled: a rounded face and
+// the spiral of its end.
+void Cloth(ArtCanvas* canvas, int x, int shelf, int w, int h, float dim, unsigned n) {
+    const int rows = std::max(1, h / 6);
+    for (int r = 0; r < rows; ++r) {
+        const pal::Ramp cloth = (n + static_cast<unsigned>(r)) % 3 == 0 ? pal::kClothBlue
+                                : (n + static_cast<unsigned>(r)) % 3 == 1 ? pal::kClothRed : pal::kClothGreen;
+        const int y0 = shelf - (r + 1) * 6, inset = r % 2;
+        for (int yy = y0; yy < y0 + 6; ++yy)
+            for (int xx = x + inset; xx < x + w - inset; ++xx) {
+                const int band = yy - y0;
+                float s = 4.5f - dim - static_cast<float>(std::abs(band - 2)) * 0.7f;
+                if (band == 5) s = 1.0f;
+                canvas->Put(xx, yy, Tone(*canvas, cloth, s, xx, yy));
+            }
+        canvas->Put(x + inset + 1, y0 + 2, cloth.At(1));  // the spiral at its end
+        canvas->Put(x + inset + 2, y0 + 3, cloth.At(1));
     }
 }
 
-// A tall rack in the back, recessed with its goods so nobody takes its
-// shelves for a floor.
+// A sack, fat at the bottom, tied at the neck, a fold down its side.
+void Sack(ArtCanvas* canvas, int x, int shelf, int w, int h, float dim) {
+    const int cx = x + w / 2;
+    for (int yy = shelf - h + 3; yy < shelf; ++yy)
+        for (int xx = x; xx < x + w; ++xx) {
+            const float t = static_cast<float>(shelf - yy) / static_cast<float>(h);
+            const int half = static_cast<int>(static_cast<float>(w / 2) * (t < 0.75f ? 1.0f : 1.0f - (t - 0.75f) * 2.4f));
+            if (std::abs(xx - cx) > half) continue;
+            float s = 4.0f - dim + static_cast<float>(cx - xx) * 0.25f;
+            if (xx == cx + half / 3 && t < 0.7f) s -= 1.2f;  // the fold
+            canvas->Put(xx, yy, Tone(*canvas, pal::kStraw, s, xx, yy));
+        }
+    canvas->Fill(cx - 1, shelf - h, cx + 1, shelf - h + 2, pal::kStraw.At(2));
+    canvas->Fill(cx - 2, shelf - h + 3, cx + 2, shelf - h + 3, pal::kWood.At(2));  // the cord
+}
+
+// A woven basket heaped with oranges or pomegranates.
+void Basket(ArtCanvas* canvas, int x, int shelf, int w, int h, float dim, unsigned n) {
+    const int rim = shelf - std::min(h, 12) / 2 - 3;
+    for (int yy = rim; yy < shelf; ++yy)
+        for (int xx = x; xx < x + w; ++xx) {
+            const bool weave = ((xx - x) / 2 + (yy - rim) / 2) % 2 == 0;
+            canvas->Put(xx, yy, Tone(*canvas, pal::kWood, (weave ? 4.5f : 3.0f) - dim + (yy == rim ? 1.0f : 0.0f), xx, yy));
+        }
+    const pal::Ramp fruit = n % 2 ? pal::kLampGlow : pal::kClothRed;
+    const auto one = [&](int fx, int fy) {
+        for (int yy = fy - 2; yy <= fy + 2; ++yy)
+            for (int xx = fx - 2; xx <= fx + 2; ++xx)
+                if (InEllipse(xx, yy, fx, fy, 2, 2))
+                    canvas->Put(xx, yy, Tone(*canvas, fruit, 4.0f - dim + static_cast<float>(fx - xx + fy - yy) * 0.5f, xx, yy));
+        canvas->Put(fx - 1, fy - 1, fruit.At(fruit.count - 1));
+    };
+    for (int fx = x + 3; fx + 2 < x + w; fx += 4) one(fx, rim - 1);       // the heap's first row
+    for (int fx = x + 5; fx + 4 < x + w; fx += 4) one(fx, rim - 4);       // and the second on it
+}
+
+// A copper cooking pot with its lid, a knob and two handles, bright where
+// the lamp catches it.
+void Copper(ArtCanvas* canvas, int x, int shelf, int w, int h, float dim) {
+    const int body_h = std::max(6, std::min(h, w) * 2 / 3), top = shelf - body_h;
+    for (int yy = top; yy < shelf; ++yy)
+        for (int xx = x + 2; xx < x + w - 2; ++xx) {
+            const int d = yy - top;
+            if (d == body_h - 1 && (xx == x + 2 || xx == x + w - 3)) continue;  // rounded foot
+            float s = 3.8f - dim + static_cast<float>(x + w / 2 - xx) * 0.35f;
+            if (d == 0) s = 5.0f - dim;  // the rim
+            canvas->Put(xx, yy, Tone(*canvas, pal::kLampGlow, s, xx, yy));
+        }
+    for (int xx = x + 3; xx < x + w - 3; ++xx) canvas->Put(xx, top - 1, Tone(*canvas, pal::kLampGlow, 2.5f - dim, xx, top - 1));  // the lid
+    canvas->Fill(x + w / 2 - 1, top - 3, x + w / 2, top - 2, pal::kIron.At(2));  // its knob
+    for (const int hx : {x, x + 1, x + w - 2, x + w - 1}) canvas->Put(hx, top + 2, pal::kIron.At(2));  // handles
+    canvas->Put(x + 4, top + 2, pal::kBrass);
+}
+
+void Goods(ArtCanvas* canvas, int x, int shelf, int w, int h, int kind, unsigned n) {
+    constexpr float kDim = 0.8f;
+    switch (kind) {
+        case kCrate: Crate(canvas, x, shelf, w, h, kDim, n); break;
+        case kJar: Jar(canvas, x, shelf, w, h, kDim); break;
+        case kCloth: Cloth(canvas, x, shelf, w, h, kDim, n); break;
+        case kSack: Sack(canvas, x, shelf, w, h, kDim); break;
+        case kBasket: Basket(canvas, x, shelf, w, h, kDim, n); break;
+        default: Copper(canvas, x, shelf, w, h, kDim); break;
+    }
+}
+
+// A tall rack in the back: its frame and shelves of dark iron with no lit
+// edge, set back, so nobody takes a shelf for a floor; the goods on it in
+// their own colours in its shade.
 void Rack(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
@@ -143,21 +230,81 @@ void Rack(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
             else canvas->Put(x, y, ShiftShade(canvas->At(x, y), -3));
         }
     }
+    Recess(canvas, x1, y1, x2, y2);
     for (int shelf = y1 + 6; shelf <= y2; shelf += 44) {
-        canvas->Fill(x1, shelf, x2, shelf + 2, pal::kIron.At(2));
-        // goods standing on it: boxes, jars, bolts of cloth, sacks
+        // goods standing on it
         int x = x1 + 6;
         unsigned n = 0;
         while (x < x2 - 10) {
             int w = 10 + static_cast<int>(Rand01(x, shelf, kSeed) * 14);
             int h = 12 + static_cast<int>(Rand01(x, shelf, kSeed + 3) * 20);
+            const int kind = static_cast<int>(Rand01(x, shelf, kSeed + 9) * kGoodsKinds) % kGoodsKinds;
+            if (kind == kCloth || kind == kBasket) w = std::max(w, 18);  // they lie wide
             if (x + w > x2 - 5) break;
-            if (shelf - h >= y1) Goods(canvas, x, shelf, w, h, static_cast<int>(Rand01(x, shelf, kSeed + 9) * 4), n);
+            if (shelf - h >= y1) Goods(canvas, x, shelf, w, h, kind, n);
             x += w + 2 + static_cast<int>(Rand01(x, shelf, kSeed + 5) * 8);
             ++n;
         }
+        canvas->Fill(x1, shelf, x2, shelf, pal::kIron.At(1));
+        canvas->Fill(x1, shelf + 1, x2, shelf + 2, pal::kIron.At(0));
     }
-    Recess(canvas, x1, y1, x2, y2);
+}
+
+// ---- The walls' variety -----------------------------------------------------
+
+// An old opening in the wall bricked up: a ring of brick on edge round the
+// arch, the newer, darker infill in a bond of its own, flush with the wall
+// at the bottom (a sill would look like a ledge).
+void BrickedArch(ArtCanvas* canvas, int x1, int x2, int top, int bottom) {
+    const int spring = top + ArchRise(x1, x2, false);
+    for (int y = top - 6; y <= bottom; ++y) {
+        for (int x = x1 - 6; x <= x2 + 6; ++x) {
+            if (InArch(x, y, x1, x2, spring, bottom, false)) {
+                const int row = (y - top) / 6;
+                const bool mortar = (y - top) % 6 == 5 || (x + (row % 2) * 6) % 12 == 0;
+                const float s = 2.2f + Rand01((x + (row % 2) * 6) / 12, row, kSeed + 21) * 1.0f;
+                canvas->Put(x, y, mortar ? pal::kBackdropGrey.At(2) : Tone(*canvas, pal::kBrick, s, x, y));
+            } else if (y < spring && InArch(x, y, x1 - 6, x2 + 6, spring, bottom, false)) {
+                // Bricks on edge, radiating: a joint every few degrees.
+                const float angle = std::atan2(static_cast<float>(spring - y), static_cast<float>(x - (x1 + x2) / 2));
+                const bool joint = static_cast<int>(angle * 24.0f) % 2 == 0 && static_cast<int>(angle * 48.0f) % 2 == 0;
+                canvas->Put(x, y, joint ? pal::kBackdropGrey.At(3) : Tone(*canvas, pal::kBrick, 4.2f, x, y));
+            } else if (y >= spring && (x < x1 || x > x2) && y <= bottom) {
+                canvas->Put(x, y, ShiftShade(canvas->At(x, y), x < x1 ? 1 : -1));  // the jambs
+            }
+        }
+    }
+}
+
+// A bay whitewashed long ago: the lime worn through to the brick in
+// patches and along the bottom, grimy below, no edge to stand on.
+void Limewash(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            const float wear = Noise(x, y, 14, kSeed + 31) * 0.7f + Noise(x, y, 5, kSeed + 32) * 0.3f;
+            const float low = static_cast<float>(y - y1) / static_cast<float>(y2 - y1 + 1);
+            const float edge = std::min(y - y1, y2 - y) < 6 ? 0.25f : 0.0f;
+            if (wear < 0.38f + low * 0.25f + edge) continue;  // the brick shows through
+            const float s = 3.2f - low * 1.5f + (Rand01(x, y, kSeed + 33) - 0.5f) * 0.6f;
+            canvas->Put(x, y, Tone(*canvas, pal::kPlaster, s, x, y));
+        }
+    }
+}
+
+// Timber boarding nailed over the brick: upright boards, each its own
+// shade, two rails across.
+void Boards(ArtCanvas* canvas, int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            const int board = (x - x1) / 9;
+            const bool seam = (x - x1) % 9 == 8;
+            const bool rail = std::abs(y - (y1 + (y2 - y1) / 4)) <= 3 || std::abs(y - (y2 - (y2 - y1) / 4)) <= 3;
+            float s = 2.6f + Rand01(board, 0, kSeed + 41) * 1.2f + Noise(x, y, 7, kSeed + 42) * 0.6f;
+            if (rail) s = 2.0f + ((y - y1) % 2 ? -0.3f : 0.0f);  // in shade: not a ledge
+            canvas->Put(x, y, seam && !rail ? pal::kWood.At(0) : Tone(*canvas, pal::kWood, s, x, y));
+            if (rail && (x - x1) % 9 == 4 && (y - y1) % 3 == 0) canvas->Put(x, y, pal::kIron.At(3));  // nails
+        }
+    }
 }
 
 void Sacks(ArtCanvas* canvas, int x1, int x2, int y) {
@@ -227,6 +374,16 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
     if (d.kind == "barrels") {
         if (!DecoArgs(desc, d, 3, error)) return false;
         Barrels(canvas, a[0], a[1], a[2]);
+        return true;
+    }
+    if (d.kind == "arch") {
+        if (!DecoArgs(desc, d, 4, error)) return false;
+        BrickedArch(canvas, a[0], a[1], a[2], a[3]);
+        return true;
+    }
+    if (d.kind == "limewash" || d.kind == "boards") {
+        if (!DecoArgs(desc, d, 4, error)) return false;
+        (d.kind == "limewash" ? Limewash : Boards)(canvas, a[0], a[1], a[2], a[3]);
         return true;
     }
     if (d.kind == "pipe") {
