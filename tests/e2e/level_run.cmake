@@ -118,11 +118,12 @@ foreach(slot ${OBJECTS})
   endif()
 endforeach()
 
-# Every dump: still in play in the same level; the enemies move and stay in
-# the level (the warehouse's patroller turns up to 80 px beyond its left
-# edge, weights hang 50 px above it and fall a little below it before they
-# go back); the coins that are collected reach the counter and stay counted.
-math(EXPR x_limit "${WIDTH} + 100")
+# Every dump: still in play in the same level; the enemies move and stay
+# inside the level's width (walkers turn at its edges), and inside its
+# height but for the weights, which hang 50 px above it and fall a little
+# below it before they go back; the coins that are collected reach the
+# counter and stay counted.
+set(x_limit ${WIDTH})
 math(EXPR y_limit "${HEIGHT} + 60")
 set(previous "${state}")
 set(enemy_moved 0)
@@ -145,7 +146,7 @@ foreach(frame ${dumps})
       string(REPLACE " " ";" xy "${after}")
       list(GET xy 0 x)
       list(GET xy 1 y)
-      if(x LESS -100 OR x GREATER x_limit OR y LESS -60 OR y GREATER y_limit)
+      if(x LESS 0 OR x GREATER x_limit OR y LESS -60 OR y GREATER y_limit)
         message(FATAL_ERROR "state${frame}.txt: the enemy in slot ${slot} has left the level at (${x}, ${y})")
       endif()
     endif()
