@@ -41,6 +41,19 @@ void QuitWithError(const char* text, const char* detail) {
         RequestQuit("%s", "");
 }
 
+void StopWithError(const char* format, ...) {
+    if (error_stop) return;
+    error_stop = 1;
+    char text[BOX_TEXT_SIZE];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    // A run without a display prints the box on stderr.
+    ShowMessageBox(true, text, kCaption, BOX_OK);
+    RequestQuit(nullptr);
+}
+
 void ErrorBox(const char* format, ...) {
     char text[BOX_TEXT_SIZE];
     va_list args;

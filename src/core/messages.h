@@ -16,6 +16,12 @@ void RequestQuit(const char* format, ...) ZELBO_PRINTF(1, 2);
 // RequestQuit with "text\ndetail", the text alone, or an empty reason.
 void QuitWithError(const char* text, const char* detail);
 
+// The game cannot go on (a data file cannot be loaded, a debug word asks
+// for what does not exist): says what and why, once (in a box in either
+// display, since play ends here; on stderr when there is no display), sets
+// error_stop and ends the game. Later calls add nothing.
+void StopWithError(const char* format, ...) ZELBO_PRINTF(1, 2);
+
 // A message box with OK, in the windowed display only.
 void ErrorBox(const char* format, ...) ZELBO_PRINTF(1, 2);
 // A question with OK and Cancel, in the windowed display only: returns 1

@@ -12,6 +12,7 @@ extern i32 fullscreen;      // full-screen display (else windowed)
 extern i32 closing;         // a close was accepted; later close requests are ignored
 extern i32 setup_done;      // PrepareLevel has run; clear it to have it run again
 extern i32 debug_enabled;   // the debug phrase was on the command line
+extern i32 error_stop;      // StopWithError ended the game: the process fails
 extern u32 now_ms;          // the game clock, sampled once per play-field update
 extern u32 title_restore_time;  // when non-zero: clear the window title at this time
 

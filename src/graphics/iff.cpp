@@ -1,9 +1,12 @@
 #include "graphics/iff.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/paths.h"
 
@@ -12,20 +15,29 @@ namespace {
 constexpr int kRunSlack = 128;  // a ByteRun1 run may end up to 128 bytes past the count asked for
 constexpr int kChunkSearchEnd = 15950;
 
-// The file a picture is read from, remembering whether it ran out.
+// The bytes of a picture file, read front to back, remembering whether
+// they ran out. Past the end every byte reads as 0.
 struct IffFile {
-    FILE* file = nullptr;
+    const u8* data = nullptr;
+    std::size_t size = 0;
+    std::size_t at = 0;
     bool ended = false;
 
+    std::size_t Left() const { return size - at; }
     int Next() {
-        const int c = std::getc(file);
-        if (c == EOF) ended = true;
-        return c == EOF ? 0 : c;
+        if (at >= size) {
+            ended = true;
+            return 0;
+        }
+        return data[at++];
     }
     void Read(u8* dest, int count) {
-        const std::size_t got = std::fread(dest, 1, static_cast<std::size_t>(count), file);
-        if (got < static_cast<std::size_t>(count)) {
-            std::memset(dest + got, 0, static_cast<std::size_t>(count) - got);
+        const std::size_t want = static_cast<std::size_t>(count);
+        const std::size_t got = want < Left() ? want : Left();
+        if (got) std::memcpy(dest, data + at, got);
+        at += got;
+        if (got < want) {
+            std::memset(dest + got, 0, want - got);
             ended = true;
         }
     }
@@ -74,49 +86,55 @@ int FilePlanes(const IffImage* image) {
     return image->planes + (mask ? 1 : 0);
 }
 
-// Opens the picture: a plain name in the data folder whatever its letter
-// case, a name with a folder as it stands.
-FILE* OpenPicture(const char* name) {
-    if (std::strchr(name, '/')) return std::fopen(name, "rb");
+// Reads the whole picture file: a plain name in the data folder whatever
+// its letter case, a name with a folder as it stands. One read, so a level
+// loads without a library call per run of pixels.
+bool ReadPictureFile(const char* name, std::vector<u8>* bytes) {
     char path[4096];
-    if (!FindDataFile(name, path, sizeof path)) return nullptr;
-    return std::fopen(path, "rb");
+    if (std::strchr(name, '/'))
+        std::snprintf(path, sizeof path, "%s", name);
+    else if (!FindDataFile(name, path, sizeof path))
+        return false;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes->resize(static_cast<std::size_t>(size));
+        ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
+    }
+    std::fclose(f);
+    return ok;
 }
 
-long FileSize(FILE* f) {
-    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
-    const long size = std::ftell(f);
-    std::rewind(f);
-    return size;
+// The kind the name gives: the four characters from the first dot of the
+// file's own name are ".LBM" or ".BBM" in any letter case; else 0.
+u32 IffNameKind(const char* name) {
+    const char* slash = std::strrchr(name, '/');
+    const char* dot = std::strchr(slash ? slash + 1 : name, '.');
+    if (!dot) return 0;
+    if (strncasecmp(dot, ".LBM", 4) == 0) return IFF_KIND_LBM;
+    if (strncasecmp(dot, ".BBM", 4) == 0) return IFF_KIND_BBM;
+    return 0;
 }
 
-int ReadIffHeader(IffImage* image, const char* open_name) {
+int ReadIffHeader(IffImage* image, const IffFile& file) {
     for (char* c = image->name; *c; c++) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 
-    const char* slash = std::strrchr(image->name, '/');
-    const char* dot = std::strchr(slash ? slash + 1 : image->name, '.');
-    if (!dot) return IFF_ILLEGAL_NAME;
-    u32 kind;
-    if (std::strncmp(dot, ".LBM", 4) == 0)
-        kind = IFF_KIND_LBM;
-    else if (std::strncmp(dot, ".BBM", 4) == 0)
-        kind = IFF_KIND_BBM;
-    else
-        return IFF_ILLEGAL_NAME;
+    const u32 kind = IffNameKind(image->name);
+    if (!kind) return IFF_ILLEGAL_NAME;
 
     image->flags &= ~(IFF_FLAG_MASKING | 0x2u | IFF_FLAG_COMPRESSED | 0xFF0u);
     image->flags |= kind << IFF_KIND_SHIFT;
     image->body_offset = 0;
 
-    FILE* f = OpenPicture(open_name);
-    if (!f) return IFF_CANNOT_OPEN;
     // Zeros past the searched area: a palette or header found near its end
-    // reads them instead of bytes from beyond the buffer.
+    // reads them instead of bytes from beyond the buffer. A file shorter
+    // than the searched area simply leaves zeros.
     static u8 header[IFF_HEADER_BYTES + 768];
     std::memset(header, 0, sizeof header);
-    // A file shorter than the searched area simply leaves zeros.
-    (void)std::fread(header, 1, IFF_HEADER_BYTES, f);
-    std::fclose(f);
+    if (file.size) std::memcpy(header, file.data, file.size < IFF_HEADER_BYTES ? file.size : IFF_HEADER_BYTES);
 
     const int bmhd = FindIffChunk(header, "BMHD");
     if (bmhd < 0) return IFF_NO_BMHD;
@@ -149,11 +167,11 @@ int ReadIffHeader(IffImage* image, const char* open_name) {
 
 // The work areas are fixed; a picture too wide for them is refused before
 // anything is read.
-int CheckSize(const IffImage* image) {
-    if (image->height <= 0) return IFF_BAD_HEIGHT;
-    if (image->width <= 0) return IFF_BAD_WIDTH;
+int FitsWorkAreas(const IffImage* image) {
     if (FormOf(image) == IFF_FORM_PBM) return ((image->width + 1) & ~1) <= IFF_ROW_BYTES ? IFF_OK : IFF_BAD_WIDTH;
 
+    // With no planes there is nothing to read, whatever size is claimed.
+    if (image->planes == 0) return IFF_NO_PLANES;
     const int plane_bytes = (image->width + 15) / 16 * 2;
     const int file_planes = FilePlanes(image);
     // An .LBM keeps its ninth buffer for the mask; a brush may use all nine.
@@ -163,11 +181,36 @@ int CheckSize(const IffImage* image) {
     return IFF_OK;
 }
 
-// The BODY must start inside the file.
-int SeekBody(const IffImage* image, IffFile& in) {
-    const long size = FileSize(in.file);
-    if (size < image->body_offset || std::fseek(in.file, image->body_offset, SEEK_SET) != 0) return IFF_SEEK_ERROR;
+// Then the size: no picture the game uses comes near the cap, and a
+// damaged header claiming more is refused before anything is allocated.
+int CheckSize(const IffImage* image) {
+    if (image->height <= 0) return IFF_BAD_HEIGHT;
+    if (image->width <= 0) return IFF_BAD_WIDTH;
+    const int fits = FitsWorkAreas(image);
+    if (fits != IFF_OK) return fits;
+    if (static_cast<i64>(image->width) * image->height > IFF_MAX_PIXELS) return IFF_TOO_LARGE;
     return IFF_OK;
+}
+
+// The fewest bytes one row takes in the file: raw rows as they are, a
+// packed row at least two bytes for every run of up to 129.
+std::size_t LeastRowBytes(int count, bool compressed) {
+    return compressed ? static_cast<std::size_t>((count + 128) / 129 * 2) : static_cast<std::size_t>(count);
+}
+
+// The BODY must start inside the file and leave room for every row, so a
+// damaged header never makes us allocate for rows the file cannot hold.
+int CheckBody(const IffImage* image, const IffFile& in) {
+    if (in.size < static_cast<std::size_t>(image->body_offset)) return IFF_SEEK_ERROR;
+    std::size_t per_row;
+    if (FormOf(image) == IFF_FORM_PBM) {
+        per_row = LeastRowBytes((image->width + 1) & ~1, Compressed(image));
+    } else {
+        const int plane_bytes = (image->width + 15) / 16 * 2;
+        per_row = LeastRowBytes(plane_bytes, Compressed(image)) * static_cast<std::size_t>(FilePlanes(image));
+    }
+    const std::size_t body_bytes = in.size - static_cast<std::size_t>(image->body_offset);
+    return body_bytes / per_row < static_cast<std::size_t>(image->height) ? IFF_TRUNCATED : IFF_OK;
 }
 
 u8* PixelRow(IffImage* image, int y) { return image->pixels + static_cast<std::ptrdiff_t>(y) * image->stride; }
@@ -204,17 +247,32 @@ int ReadIlbmBody(IffImage* image, IffFile& in) {
     return IFF_OK;
 }
 
-int ReadBody(IffImage* image, const char* open_name) {
-    IffFile in;
-    in.file = OpenPicture(open_name);
-    if (!in.file) return IFF_CANNOT_OPEN;
-    int code = SeekBody(image, in);
-    if (code == IFF_OK) code = FormOf(image) == IFF_FORM_PBM ? ReadPbmBody(image, in) : ReadIlbmBody(image, in);
-    std::fclose(in.file);
-    return code;
+int ReadBody(IffImage* image, IffFile& in) {
+    in.at = static_cast<std::size_t>(image->body_offset);
+    return FormOf(image) == IFF_FORM_PBM ? ReadPbmBody(image, in) : ReadIlbmBody(image, in);
 }
 
 }  // namespace
+
+int LoadIffImageFromMemory(IffImage* image, const char* file_name, const u8* data, std::size_t size) {
+    if (file_name) {
+        std::strncpy(image->name, file_name, sizeof image->name - 1);
+        image->name[sizeof image->name - 1] = 0;
+    }
+    IffFile in{data, size};
+    int code = ReadIffHeader(image, in);
+    if (code != IFF_OK) return code;
+    code = CheckSize(image);
+    if (code != IFF_OK) return code;
+    code = CheckBody(image, in);
+    if (code != IFF_OK) return code;
+
+    std::free(image->pixels);
+    const std::size_t row_bytes = (static_cast<std::size_t>(image->stride) + 15) & ~static_cast<std::size_t>(15);
+    image->pixels = static_cast<u8*>(std::malloc(row_bytes * static_cast<std::size_t>(image->height)));
+    if (!image->pixels) return IFF_NO_MEMORY;
+    return ReadBody(image, in);
+}
 
 int LoadIffImage(IffImage* image, const char* file_name) {
     if (file_name) {
@@ -222,21 +280,15 @@ int LoadIffImage(IffImage* image, const char* file_name) {
         image->name[sizeof image->name - 1] = 0;
     }
     // The record keeps the name in capitals; the file is opened under the
-    // name as given, since our file names are case-sensitive.
+    // name as given, since our file names are case-sensitive. The name is
+    // checked before the file is read.
     char open_name[sizeof image->name];
     std::memcpy(open_name, image->name, sizeof open_name);
+    if (!IffNameKind(open_name)) return IFF_ILLEGAL_NAME;
 
-    int code = ReadIffHeader(image, open_name);
-    if (code != IFF_OK) return code;
-    code = CheckSize(image);
-    if (code != IFF_OK) return code;
-
-    std::free(image->pixels);
-    const std::size_t row_bytes = (static_cast<std::size_t>(image->stride) + 15) & ~static_cast<std::size_t>(15);
-    image->pixels = static_cast<u8*>(std::malloc(row_bytes * static_cast<std::size_t>(image->height)));
-    if (!image->pixels) return IFF_NO_MEMORY;
-
-    return ReadBody(image, open_name);
+    std::vector<u8> bytes;
+    if (!ReadPictureFile(open_name, &bytes)) return IFF_CANNOT_OPEN;
+    return LoadIffImageFromMemory(image, open_name, bytes.data(), bytes.size());
 }
 
 void FreeIffImage(IffImage* image) {
@@ -256,6 +308,8 @@ const char* IffErrorText(int code) {
         case IFF_BAD_HEIGHT: return "Bitmap file has invalid height";
         case IFF_SEEK_ERROR: return "File seek error";
         case IFF_TRUNCATED: return "IFF file is truncated";
+        case IFF_TOO_LARGE: return "Bitmap is larger than the game can use";
+        case IFF_NO_PLANES: return "Bitmap file has no bit planes";
         default: return "Unknown error";
     }
 }

@@ -2,6 +2,8 @@
 // per pixel with their 256-colour palette.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/types.h"
 
 // Codes returned by LoadIffImage; IffErrorText gives their texts.
@@ -16,6 +18,8 @@ enum : int {
     IFF_BAD_HEIGHT = -7,  // zero rows
     IFF_SEEK_ERROR = -8,  // the BODY lies beyond the end of the file
     IFF_TRUNCATED = -9,   // the file ends before the last row
+    IFF_TOO_LARGE = -10,  // more pixels than any picture the game uses
+    IFF_NO_PLANES = -11,  // an ILBM with 0 bit planes
 };
 
 // Flag bits of IffImage::flags.
@@ -33,6 +37,9 @@ constexpr int IFF_ROW_BYTES = 4096;       // one PBM row, or all plane rows of o
 constexpr int IFF_PLANE_ROW_BYTES = 1024; // one ILBM plane row
 constexpr int IFF_PLANE_BUFFERS = 9;      // eight colour planes and a mask
 constexpr int IFF_HEADER_BYTES = 16000;   // chunks are looked for in this much of the file
+// The largest picture we accept: far more than the widest level or the
+// sprite sheet, far less than a damaged header can claim.
+constexpr i64 IFF_MAX_PIXELS = 4096 * 2048;
 
 struct IffImage {
     char name[260];  // the name given, in capitals
@@ -54,6 +61,11 @@ struct IffImage {
 // folder in it is opened as it stands. Returns IFF_OK or a negative code.
 // A failed body read leaves `pixels` allocated; FreeIffImage releases it.
 int LoadIffImage(IffImage* image, const char* file_name);
+
+// The same from a whole file already in memory; `file_name` gives the
+// name's kind (".LBM" or ".BBM") and is kept in the record. Nothing is read
+// outside the `size` bytes at `data`.
+int LoadIffImageFromMemory(IffImage* image, const char* file_name, const u8* data, std::size_t size);
 
 // Frees the pixels and zeroes the whole record.
 void FreeIffImage(IffImage* image);

@@ -1,8 +1,12 @@
 #include "graphics/level_graphics.h"
 
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "core/messages.h"
+#include "core/play_area.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "graphics/display.h"
@@ -17,10 +21,29 @@ const LevelGraphics level_graphics[4] = {
 
 IffImage level_image;
 
+namespace {
+
+char last_error[512];
+
+void Fail(const char* format, ...) ZELBO_PRINTF(1, 2);
+void Fail(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(last_error, sizeof last_error, format, args);
+    va_end(args);
+}
+
+}  // namespace
+
+const char* LevelGraphicsError() { return last_error; }
+
 i32 CreateBackdropSurface(const IffImage& image) {
     Surface_Release(lpDDBackdrop);
     lpDDBackdrop = CreateOffscreenSurface(image.width, image.height, 0);
-    if (!lpDDBackdrop) return 0;
+    if (!lpDDBackdrop) {
+        Fail("Cannot make a backdrop of %d x %d pixels", image.width, image.height);
+        return 0;
+    }
     DDSurfaceDesc desc{};
     Surface_GetDesc(lpDDBackdrop, &desc);
     LockBackdropBuffer();
@@ -40,7 +63,7 @@ i32 LoadCollisionMap(const char* file_name) {
     IffImage picture{};  // lives only during the load
     const int code = LoadIffImage(&picture, file_name);
     if (code != IFF_OK) {
-        ErrorBox("Cannot read collision file %s", file_name);
+        Fail("Cannot read collision file %s\nerror = %s", file_name, IffErrorText(code));
         FreeIffImage(&picture);
         return 0;
     }
@@ -52,11 +75,21 @@ i32 LoadCollisionMap(const char* file_name) {
 }
 
 i32 LoadLevelGraphics(i32 level) {
+    last_error[0] = 0;
     FreeIffImage(&level_image);
     const LevelGraphics& row = level_graphics[static_cast<u32>(level) >= 4 ? 0 : level];
     const int code = LoadIffImage(&level_image, row.backdrop);
     if (code != IFF_OK) {
-        ErrorBox("Cannot load %s\nerror = %s", row.backdrop, IffErrorText(code));
+        Fail("Cannot load %s\nerror = %s", row.backdrop, IffErrorText(code));
+        FreeIffImage(&level_image);
+        return 0;
+    }
+    // The camera shows at least the standard play area of the backdrop,
+    // and world positions are 16-bit.
+    if (level_image.width < GWIDTH || level_image.height < GHEIGHT ||
+        level_image.width > INT16_MAX || level_image.height > INT16_MAX) {
+        Fail("%s is %d x %d pixels; a level picture is at least %d x %d", row.backdrop, level_image.width,
+             level_image.height, GWIDTH, GHEIGHT);
         FreeIffImage(&level_image);
         return 0;
     }

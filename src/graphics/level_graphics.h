@@ -16,7 +16,10 @@ extern const LevelGraphics level_graphics[4];
 // level's size and its palette the game palette.
 extern IffImage level_image;
 
+// Loads the level's backdrop and collision pictures: 1, or 0 with the
+// reason (which file and why) in LevelGraphicsError.
 i32 LoadLevelGraphics(i32 level);
+const char* LevelGraphicsError();
 i32 CreateBackdropSurface(const IffImage& image);
 // Loads a collision picture and builds the line lists for the current level.
 i32 LoadCollisionMap(const char* file_name);

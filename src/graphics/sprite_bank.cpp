@@ -3,12 +3,14 @@
 #include <strings.h>
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "core/messages.h"
 #include "graphics/iff.h"
 #include "platform/paths.h"
 
@@ -16,7 +18,6 @@ SpriteBank sprite_bank;
 
 namespace {
 
-constexpr int OFFSET_LINE_CHARS = 159;  // longer lines are read in pieces of this many
 constexpr u32 NUMBER_CAP = 1000000;     // larger numbers are no place on any sheet
 
 std::vector<u8> bank_data;
@@ -34,25 +35,38 @@ void Fail(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(last_error, sizeof last_error, format, args);
     va_end(args);
-    ErrorBox("%s", last_error);
 }
 
-FILE* OpenDataFile(const char* name) {
-    if (std::strchr(name, '/')) return std::fopen(name, "rb");
+// Reads a whole file: a plain name from the data folder, a name with a
+// folder as it stands.
+bool ReadDataFile(const char* name, std::vector<u8>* bytes) {
     char path[4096];
-    return FindDataFile(name, path, sizeof path) ? std::fopen(path, "rb") : nullptr;
+    if (std::strchr(name, '/'))
+        std::snprintf(path, sizeof path, "%s", name);
+    else if (!FindDataFile(name, path, sizeof path))
+        return false;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    bytes->clear();
+    u8 chunk[4096];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
 }
 
 // Reads up to four unsigned numbers separated by anything that is not a
 // digit. Returns how many were found.
-int ReadFrameNumbers(const char* line, i64 numbers[4]) {
+int ReadFrameNumbers(std::string_view line, i64 numbers[4]) {
     int found = 0;
-    const char* p = line;
+    const char* p = line.data();
+    const char* end = p + line.size();
     while (found < 4) {
-        while (*p && (*p < '0' || *p > '9')) p++;
-        if (!*p) break;
+        while (p < end && (*p < '0' || *p > '9')) p++;
+        if (p == end) break;
         u32 value = 0;
-        for (; *p >= '0' && *p <= '9'; p++)
+        for (; p < end && *p >= '0' && *p <= '9'; p++)
             if (value < NUMBER_CAP) value = value * 10 + static_cast<u32>(*p - '0');
         numbers[found++] = value;
     }
@@ -122,17 +136,33 @@ void EncodeFrame(const FrameRect& r, const IffImage& sheet, u8 dot_colour) {
     std::memcpy(bank_data.data() + start, header.data(), SPRITE_FRAME_HEADER);
 }
 
-// Reads the offset file and cuts every frame. False after a reported fault.
-bool CutFrames(FILE* off, const char* off_name, const IffImage& sheet, u8 dot_colour) {
-    char line[OFFSET_LINE_CHARS + 1];
+// The y offset of a "yoffset=" line: a signed number that fits 16 bits.
+bool ReadYOffset(std::string_view text, i32* y_offset) {
+    std::string digits(text.substr(0, 32));
+    char* end = nullptr;
+    const long n = std::strtol(digits.c_str(), &end, 10);
+    if (end == digits.c_str() || n < INT16_MIN || n > INT16_MAX) return false;
+    *y_offset = static_cast<i32>(n);
+    return true;
+}
+
+// Reads the offset text line by line, whatever a line's length, and cuts
+// every frame. False after a fault, kept for SpriteBankError.
+bool CutFrames(std::string_view text, const char* off_name, const IffImage& sheet, u8 dot_colour) {
     i32 y_offset = 0;
     int line_number = 0;
-    while (std::fgets(line, sizeof line, off)) {
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        const std::string_view line = text.substr(0, newline);
+        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         line_number++;
-        if (line[0] == ';') continue;
-        if (line[0] == '!') break;
-        if (strncasecmp(line, "yoffset=", 8) == 0) {
-            y_offset = static_cast<i16>(std::strtol(line + 8, nullptr, 10));
+        if (line.starts_with(';')) continue;
+        if (line.starts_with('!')) break;
+        if (line.size() >= 8 && strncasecmp(line.data(), "yoffset=", 8) == 0) {
+            if (!ReadYOffset(line.substr(8), &y_offset)) {
+                Fail("%s line %d: yoffset= wants a number from -32768 to 32767", off_name, line_number);
+                return false;
+            }
             continue;
         }
         i64 n[4];
@@ -151,7 +181,24 @@ bool CutFrames(FILE* off, const char* off_name, const IffImage& sheet, u8 dot_co
         if (!CheckFrameRect(r, sheet, off_name, line_number, frame)) return false;
         EncodeFrame(r, sheet, dot_colour);
     }
+    if (bank_offsets.empty()) {
+        Fail("%s holds no frames", off_name);
+        return false;
+    }
     return true;
+}
+
+i32 FinishBank(bool cut) {
+    if (!cut) {
+        FreeSpriteBank();
+        return 0;
+    }
+    bank_data.shrink_to_fit();
+    bank_offsets.shrink_to_fit();
+    sprite_bank.frame_data = bank_data.data();
+    sprite_bank.frame_offsets = bank_offsets.data();
+    sprite_bank.frame_count = static_cast<i32>(bank_offsets.size());
+    return sprite_bank.frame_count;
 }
 
 }  // namespace
@@ -166,43 +213,66 @@ void FreeSpriteBank() {
 
 const char* SpriteBankError() { return last_error; }
 
+namespace {
+
+struct BankNames {
+    char lbm[260];
+    char off[260];
+};
+
+BankNames NamesOf(const char* base_name) {
+    BankNames names;
+    std::snprintf(names.lbm, sizeof names.lbm, "%s.lbm", base_name);
+    std::snprintf(names.off, sizeof names.off, "%s.off", base_name);
+    return names;
+}
+
+// Reads the sheet from its bytes; false after a kept fault. The sheet's own
+// palette is not used: frames show through the palette of the level
+// picture, which shares its colour layout.
+bool ReadSheet(const BankNames& names, const u8* bytes, std::size_t size, IffImage* sheet) {
+    const int code = LoadIffImageFromMemory(sheet, names.lbm, bytes, size);
+    if (code == IFF_OK) return true;
+    Fail("Cannot load %s\nerror = %s", names.lbm, IffErrorText(code));
+    FreeIffImage(sheet);
+    return false;
+}
+
+}  // namespace
+
+i32 LoadSpriteBankFromMemory(const char* base_name, const u8* sheet_bytes, std::size_t sheet_size,
+                             const char* offsets, std::size_t offsets_size, u8 dot_colour) {
+    FreeSpriteBank();
+    last_error[0] = 0;
+    const BankNames names = NamesOf(base_name);
+    IffImage sheet{};
+    if (!ReadSheet(names, sheet_bytes, sheet_size, &sheet)) return 0;
+    const bool cut = CutFrames(std::string_view(offsets, offsets_size), names.off, sheet, dot_colour);
+    FreeIffImage(&sheet);
+    return FinishBank(cut);
+}
+
 i32 LoadSpriteBank(const char* base_name, u8 dot_colour) {
     FreeSpriteBank();
     last_error[0] = 0;
-    char lbm_name[260];
-    char off_name[260];
-    std::snprintf(lbm_name, sizeof lbm_name, "%s.lbm", base_name);
-    std::snprintf(off_name, sizeof off_name, "%s.off", base_name);
-
-    // The sheet's own palette is not used: frames show through the palette
-    // of the level picture, which shares its colour layout.
+    const BankNames names = NamesOf(base_name);
+    // Each file is read whole, in one go, and taken apart in memory.
+    std::vector<u8> bytes;
+    if (!ReadDataFile(names.lbm, &bytes)) {
+        Fail("Cannot load %s\nerror = %s", names.lbm, IffErrorText(IFF_CANNOT_OPEN));
+        return 0;
+    }
     IffImage sheet{};
-    const int code = LoadIffImage(&sheet, lbm_name);
-    if (code != IFF_OK) {
-        Fail("Cannot load %s\nerror = %s", lbm_name, IffErrorText(code));
+    if (!ReadSheet(names, bytes.data(), bytes.size(), &sheet)) return 0;
+    if (!ReadDataFile(names.off, &bytes)) {
+        Fail("Cannot open %s", names.off);
         FreeIffImage(&sheet);
         return 0;
     }
-    FILE* off = OpenDataFile(off_name);
-    if (!off) {
-        Fail("Cannot open %s", off_name);
-        FreeIffImage(&sheet);
-        return 0;
-    }
-    const bool cut = CutFrames(off, off_name, sheet, dot_colour);
-    std::fclose(off);
+    const bool cut = CutFrames(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), names.off,
+                               sheet, dot_colour);
     FreeIffImage(&sheet);
-
-    if (!cut || bank_offsets.empty()) {
-        FreeSpriteBank();
-        return 0;
-    }
-    bank_data.shrink_to_fit();
-    bank_offsets.shrink_to_fit();
-    sprite_bank.frame_data = bank_data.data();
-    sprite_bank.frame_offsets = bank_offsets.data();
-    sprite_bank.frame_count = static_cast<i32>(bank_offsets.size());
-    return sprite_bank.frame_count;
+    return FinishBank(cut);
 }
 
 SpriteFrameHeader ReadFrameHeader(const u8* record) {

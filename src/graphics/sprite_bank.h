@@ -2,6 +2,8 @@
 // its offset file and stored row by row without transparent margins.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/types.h"
 
 // A frame record in frame_data (little-endian, byte-packed):
@@ -26,9 +28,14 @@ extern SpriteBank sprite_bank;
 
 // Cuts the bank from "<base>.lbm" and "<base>.off" in the data folder; the
 // anchor of each frame is the `dot_colour` pixel in the row under it.
-// Returns the number of frames, 0 when nothing could be loaded (the failure
-// is reported through ErrorBox; SpriteBankError keeps the text).
+// Returns the number of frames, 0 when nothing could be loaded (an offset
+// file without frames included); SpriteBankError then says which file and
+// why, for the caller to report.
 i32 LoadSpriteBank(const char* base_name, u8 dot_colour);
+// The same from both files' bytes in memory; `base_name` names them in
+// messages. Nothing is read outside the given bytes.
+i32 LoadSpriteBankFromMemory(const char* base_name, const u8* sheet, std::size_t sheet_size, const char* offsets,
+                             std::size_t offsets_size, u8 dot_colour);
 // Empties the bank.
 void FreeSpriteBank();
 // The text of the last failed load, empty after a good one.

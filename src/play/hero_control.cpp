@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "platform/keys.h"
 #include "play/lives.h"
+#include "playfield/frame_numbers.h"
 #include "playfield/ground.h"
 #include "playfield/hero_moves.h"
 #include "playfield/hero_sequences.h"
@@ -159,6 +160,15 @@ void LookMode() {
 
 i32 LoadHero() {
     const i32 frames = LoadSpriteBank("zelbo01m", HERO_DOT_COLOUR);
+    if (frames == 0) {
+        StopWithError("%s", SpriteBankError());
+        return 0;
+    }
+    if (frames < FRAMES_IN_SHEET) {
+        StopWithError("zelbo01m.off holds %d frames; the game needs %d", frames, FRAMES_IN_SHEET);
+        FreeSpriteBank();
+        return 0;
+    }
     BuildAnimSets();
     return frames;
 }

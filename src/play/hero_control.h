@@ -25,5 +25,7 @@ extern f32 hero_max_y;
 void ControlHero();
 void LookMode();
 // Loads the sprite bank and builds the worshippers' animation sets.
-// Returns the number of frames loaded (0 on failure).
+// Returns the number of frames loaded. A missing or damaged sheet or offset
+// file, or one with fewer frames than the game needs, stops the game with
+// a message naming the file (StopWithError) and returns 0.
 i32 LoadHero();

@@ -4,6 +4,10 @@
 
 #include "platform/types.h"
 
+// Frames in the sheet the sprite generator draws: an offset file with fewer
+// is damaged, and the game refuses it rather than show the wrong pictures.
+constexpr i32 FRAMES_IN_SHEET = 429;
+
 constexpr i16 FRAME_FIRST_COIN = 128;  // 15 turning coins
 constexpr i16 FRAME_BUCKET = 143;
 constexpr i16 FRAME_KEY = 144;

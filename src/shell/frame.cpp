@@ -30,6 +30,7 @@
 namespace {
 
 constexpr i32 TIMING_FRAMES = 16;
+constexpr long LAST_LEVEL = 4;  // the final scene
 
 i32 debug_words_read = 0;
 
@@ -37,25 +38,6 @@ i32 debug_words_read = 0;
 bool HoldsLevelBack(i32 mode) {
     return mode == MODE_GAME_OVER || mode == MODE_HISCORES_AFTER_GAME || mode == MODE_PERSONAL_BEST_AFTER_GAME ||
            mode == MODE_AFTER_GAME_MENU;
-}
-
-// The debug start: "level=N" starts play on level N (a negative N also
-// gives endless lives), "numquestions=N" sets the quiz length.
-void ReadDebugWords(const char* line) {
-    if (!std::strstr(line, "tiblek morva")) return;
-    debug_enabled = 1;
-    if (const char* word = std::strstr(line, "level=")) {
-        long n = std::strtol(word + 6, nullptr, 10);
-        if (n < 0) {
-            n = -n;
-            infinite_lives = 1;
-        }
-        level = static_cast<i32>(n - 1);
-        game_mode = MODE_PLAY;
-        ShowTitleSprites(0);
-    }
-    if (const char* word = std::strstr(line, "numquestions="))
-        num_questions = static_cast<i32>(std::strtol(word + 13, nullptr, 10));
 }
 
 void AddTimings(u32 t0, u32 rstr, u32 pr, u32 dmp) {
@@ -80,13 +62,36 @@ void AddTimings(u32 t0, u32 rstr, u32 pr, u32 dmp) {
 
 void ForgetDebugWordsRead() { debug_words_read = 0; }
 
-void PrepareLevel() {
+bool ReadDebugWords(const char* line) {
+    if (!std::strstr(line, "tiblek morva")) return true;
+    debug_enabled = 1;
+    if (const char* word = std::strstr(line, "level=")) {
+        long n = std::strtol(word + 6, nullptr, 10);
+        if (n < 0) {
+            n = n < -LAST_LEVEL ? LAST_LEVEL + 1 : -n;  // no overflow for the most negative number
+            infinite_lives = 1;
+        }
+        if (n > LAST_LEVEL) {
+            StopWithError("level=%.20s: there is no such level (the levels are 1 to %ld)", word + 6, LAST_LEVEL);
+            return false;
+        }
+        level = static_cast<i32>(n - 1);
+        game_mode = MODE_PLAY;
+        ShowTitleSprites(0);
+    }
+    if (const char* word = std::strstr(line, "numquestions="))
+        num_questions = static_cast<i32>(std::strtol(word + 13, nullptr, 10));
+    return true;
+}
+
+
+bool PrepareLevel() {
     char line[256];
     std::snprintf(line, sizeof line, "%s", GetCommandLine());
     for (char* p = line; *p; p++) *p = static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
     if (!debug_words_read) {
         debug_words_read = 1;
-        ReadDebugWords(line);
+        if (!ReadDebugWords(line)) return false;
     }
 
     if (game_mode == MODE_TITLE) {
@@ -95,7 +100,11 @@ void PrepareLevel() {
     }
     if (static_cast<u32>(level) >= 4) level = 0;
 
-    LoadLevelGraphics(level);
+    // A level without its pictures cannot be played.
+    if (!LoadLevelGraphics(level)) {
+        StopWithError("%s", LevelGraphicsError());
+        return false;
+    }
     LevelStart(level);
     SetClipToPlayArea();
     RestartLevel(level, attempt);
@@ -105,12 +114,13 @@ void PrepareLevel() {
                     FADE_STEPS);
     ScreenFade_Start(&screen_fade, 1);
     if (game_mode == MODE_TITLE) RandomDriftStart();
+    return true;
 }
 
 i32 RunFrame() {
     const u32 t0 = timeGetTime();
     if (!setup_done && !HoldsLevelBack(game_mode)) {
-        PrepareLevel();
+        if (!PrepareLevel()) return 0;
         setup_done = 1;
     }
     PollKeyboard();

@@ -17,7 +17,8 @@ constexpr const char* kWindowTitle = " ";
 
 void OnClose() {
     if (closing) return;
-    if (!quit_without_asking && !fullscreen) {
+    // A game that stopped itself on an error has nothing left to ask about.
+    if (!quit_without_asking && !fullscreen && !error_stop) {
         if (AskOkCancel("Are you sure you wish to quit %s?", "Abu Zelbo") != ANSWER_OK) return;
     }
     closing = 1;

@@ -247,7 +247,15 @@ TEST_F(IffReader, CraftedBadFilesGiveErrorCodes) {
         {"ILBM planes too wide", Form("ILBM", {{"BMHD", Bmhd(4112, 1, 8, 0, 0)}, {"BODY", {}}}), IFF_BAD_WIDTH},
         {"ILBM plane row too wide", Form("ILBM", {{"BMHD", Bmhd(8208, 1, 1, 0, 0)}, {"BODY", {}}}), IFF_BAD_WIDTH},
         {"ILBM 200 planes", Form("ILBM", {{"BMHD", Bmhd(16, 1, 200, 0, 0)}, {"BODY", {}}}), IFF_ILLEGAL_NAME},
-        {"tall and empty", Form("PBM ", {{"BMHD", Bmhd(4096, 65535, 8, 0, 1)}, {"BODY", {0x80, 1}}}), IFF_TRUNCATED},
+        {"tall and empty", Form("PBM ", {{"BMHD", Bmhd(4096, 65535, 8, 0, 1)}, {"BODY", {0x80, 1}}}), IFF_TOO_LARGE},
+        {"no planes, huge", Form("ILBM", {{"BMHD", Bmhd(8192, 65535, 0, 0, 0)}, {"BODY", {}}}), IFF_NO_PLANES},
+        {"too many pixels", Form("PBM ", {{"BMHD", Bmhd(4096, 4096, 8, 0, 1)}, {"BODY", {0x80, 1}}}), IFF_TOO_LARGE},
+        {"no planes", Form("ILBM", {{"BMHD", Bmhd(2048, 2048, 0, 0, 0)}, {"BODY", {}}}), IFF_NO_PLANES},
+        // Rows the body cannot hold are refused before any pixels are allocated.
+        {"packed body too short", Form("PBM ", {{"BMHD", Bmhd(2048, 2048, 8, 0, 1)}, {"BODY", std::vector<u8>(3000, 0x81)}}),
+         IFF_TRUNCATED},
+        {"raw ILBM body too short", Form("ILBM", {{"BMHD", Bmhd(16, 4, 8, 0, 0)}, {"BODY", std::vector<u8>(63, 0)}}),
+         IFF_TRUNCATED},
     };
     for (const Case& c : cases) {
         WriteBytes("bad.lbm", c.file);
@@ -271,7 +279,9 @@ TEST(IffErrors, EveryCodeHasItsText) {
     EXPECT_STREQ(IffErrorText(-7), "Bitmap file has invalid height");
     EXPECT_STREQ(IffErrorText(-8), "File seek error");
     EXPECT_STREQ(IffErrorText(-9), "IFF file is truncated");
-    EXPECT_STREQ(IffErrorText(-10), "Unknown error");
+    EXPECT_STREQ(IffErrorText(-10), "Bitmap is larger than the game can use");
+    EXPECT_STREQ(IffErrorText(-11), "Bitmap file has no bit planes");
+    EXPECT_STREQ(IffErrorText(-12), "Unknown error");
     EXPECT_STREQ(IffErrorText(3), "Unknown error");
 }
 
@@ -282,4 +292,31 @@ TEST(IffErrors, FreeingZeroesTheRecord) {
     FreeIffImage(&image);
     EXPECT_EQ(image.pixels, nullptr);
     EXPECT_EQ(image.width, 0);
+}
+
+TEST(IffMemory, ReadsAPictureAndEveryCutOfItSafely) {
+    const std::vector<u8> pixels = TestPixels();
+    const std::vector<u8> palette = TestPalette();
+    const IffPicture picture{13, 5, pixels.data(), 13, palette.data()};
+    for (const IffForm form : {IffForm::Pbm, IffForm::Ilbm}) {
+        const std::vector<u8> file = EncodeIff(picture, form, IffPacking::ByteRun1);
+        IffImage image{};
+        ASSERT_EQ(LoadIffImageFromMemory(&image, "zel01d.lbm", file.data(), file.size()), IFF_OK);
+        EXPECT_STREQ(image.name, "ZEL01D.LBM");
+        ExpectPixels(image, pixels, 13, 5);
+        // Every shorter copy sits in a block of its own size, so a read past
+        // its end shows under the address checker. Only the chunk's pad
+        // byte may go without losing a pixel.
+        for (std::size_t cut = 0; cut < file.size(); cut++) {
+            const std::vector<u8> part(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut));
+            const int code = LoadIffImageFromMemory(&image, "zel01d.lbm", part.data(), part.size());
+            if (code == IFF_OK)
+                ExpectPixels(image, pixels, 13, 5);
+            else
+                EXPECT_TRUE(code == IFF_NO_BMHD || code == IFF_NO_BODY || code == IFF_SEEK_ERROR || code == IFF_TRUNCATED ||
+                            code == IFF_BAD_WIDTH || code == IFF_BAD_HEIGHT)
+                    << cut << ": " << code;
+        }
+        FreeIffImage(&image);
+    }
 }

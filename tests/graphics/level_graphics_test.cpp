@@ -97,11 +97,18 @@ TEST_F(LevelGraphicsTest, FourthLevelReadsLinesFromItsBackdropAndLaterLevelsWrap
 
 TEST_F(LevelGraphicsTest, MissingPicturesFailAndKeepWhatCannotBeReplaced) {
     EXPECT_EQ(LoadLevelGraphics(1), 0);  // no backdrop at all
+    EXPECT_STREQ(LevelGraphicsError(), "Cannot load zel02c.lbm\nerror = Cannot open file");
     EXPECT_EQ(level_image.pixels, nullptr);
     EXPECT_EQ(lpDDBackdrop, nullptr);
 
+    Write("zel02c.lbm", 100, 200, Scenery);
+    EXPECT_EQ(LoadLevelGraphics(1), 0);  // narrower than the play area
+    EXPECT_STREQ(LevelGraphicsError(), "zel02c.lbm is 100 x 200 pixels; a level picture is at least 320 x 200");
+    EXPECT_EQ(level_image.pixels, nullptr);
+
     Write("zel02c.lbm", 320, 200, Scenery);
     EXPECT_EQ(LoadLevelGraphics(1), 0);  // no collision picture
+    EXPECT_STREQ(LevelGraphicsError(), "Cannot read collision file coll02.lbm\nerror = Cannot open file");
     EXPECT_NE(lpDDBackdrop, nullptr);    // the new backdrop stays
     EXPECT_EQ(floor_lists, nullptr);
     EXPECT_EQ(wall_lists, nullptr);

@@ -63,9 +63,8 @@ TEST(SpriteBank, OffsetFileLines) {
     Sheet sheet(40, 40);
     sheet.Fill(2, 3, 5, 6, 9);  // solid 4 x 4: no margins
     dir.WriteSheet("bank.lbm", sheet.pixels, sheet.width, sheet.height);
-    // A comment line longer than 159 characters: its tail is read as a line
-    // of its own, and here it holds a frame.
-    const std::string long_comment = ";" + std::string(158, 'x') + "2,3,5,6\n";
+    // A comment line of any length is one comment, even with numbers in it.
+    const std::string long_comment = ";" + std::string(400, 'x') + "2,3,5,6\n";
     dir.WriteText("bank.off",
                   "; frames\n"
                   "2,3,5,6\n"                // 0: the solid block
@@ -74,7 +73,8 @@ TEST(SpriteBank, OffsetFileLines) {
                   "frame 2-11 to 5-14\n"     // 1: "-" only separates; y 11-8 = 3
                   "Yoffset=0\n"
                   "20,20,21,21\n"            // 2: all colour 0
-                  + long_comment +           // 3: the tail of the long line
+                  + long_comment +           // a comment, not a frame
+                  "2,3,5,6\n"                // 3
                   "!\n"
                   "2,3,5,6\n");              // after "!": ignored
     ASSERT_EQ(LoadSpriteBank("bank", 15), 4);
@@ -87,10 +87,13 @@ TEST(SpriteBank, OffsetFileLines) {
     EXPECT_EQ(Record(3), solid);
     EXPECT_EQ(sprite_bank.frame_offsets[1], 8u + 24u);
 
-    // An offset file without frames makes an empty bank, silently.
-    dir.WriteText("bank.off", "; nothing\n!\n");
-    EXPECT_EQ(LoadSpriteBank("bank", 15), 0);
-    ExpectEmptyBank();
+    // An offset file without frames is a fault, named.
+    for (const char* empty : {"", "; nothing\n!\n"}) {
+        dir.WriteText("bank.off", empty);
+        EXPECT_EQ(LoadSpriteBank("bank", 15), 0);
+        EXPECT_STREQ(SpriteBankError(), "bank.off holds no frames");
+        ExpectEmptyBank();
+    }
 }
 
 TEST(SpriteBank, BadFilesAreRefusedWithAClearMessage) {
@@ -111,6 +114,9 @@ TEST(SpriteBank, BadFilesAreRefusedWithAClearMessage) {
         {"5,5,4,6\n", "frame 0 (5,5)-(4,6) has its corners the wrong way round"},
         {"0,0,99999999999999999999,1\n", "lies outside the sheet"},
         {"1,2,3\n", "bank.off line 1: frame 0 needs four numbers x1,y1,x2,y2"},
+        // 65546 would wrap to 10 in 16 bits and cut a frame from the wrong place.
+        {"yoffset=65546\n0,0,1,1\n", "bank.off line 1: yoffset= wants a number from -32768 to 32767"},
+        {"yoffset=\n0,0,1,1\n", "bank.off line 1: yoffset= wants a number"},
         {many_frames, "bank.off line 4097: more than 4096 frames"},
     };
     for (const Case& c : cases) {

@@ -51,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without the phrase the words mean nothing.
                       DebugWordsCase{"level=3 numquestions=7", 0, MODE_OPTIONS_MENU, 0, 0, 0}));
 
+TEST_F(Frame, ALevelThatDoesNotExistStopsTheGameWithAMessage) {
+    game_mode = MODE_OPTIONS_MENU;
+    // The most negative number must not overflow when its sign is dropped.
+    for (const char* words : {"tiblek morva level=5", "tiblek morva level=-9223372036854775808"}) {
+        SCOPED_TRACE(words);
+        ResetProcessState();
+        ForgetDebugWordsRead();
+        shown_boxes.clear();
+        StartWith(words);
+        EXPECT_FALSE(PrepareLevel());
+        EXPECT_EQ(error_stop, 1);
+        ASSERT_EQ(shown_boxes.size(), 1u);
+        EXPECT_NE(shown_boxes[0].text.find("there is no such level (the levels are 1 to 4)"), std::string::npos)
+            << shown_boxes[0].text;
+    }
+}
+
 TEST_F(Frame, DebugWordsAreReadOnlyOnce) {
     game_mode = MODE_OPTIONS_MENU;
     StartWith("tiblek morva level=3");

@@ -91,7 +91,15 @@ TEST(LevelDesc, RefusesBadLinesNamingTheLine) {
         {"floor A 10 20 100 slippery", "unknown floor mark"},
         {"lift A 10 20 40", "rises out of the picture"},
         {"teleport 1 2", "unknown statement"},
-        {"size 333 240", "even"},
+        // Everything above was checked against the first size.
+        {"size 4096 4096", "'size' is given twice"},
+        // Numbers that would overflow the checks, or keep drawing for ever.
+        {"lift A 10 200 2147483647", "'2147483647' is not a whole number from -8192 to 8192"},
+        {"block B -2147483648 0 10 100", "is not a whole number from -8192 to 8192"},
+        {"deco pipe 0 2000000000 196", "is not a whole number from -8192 to 8192"},
+        {"lift A 10 230 30", "sinks out of the picture"},
+        {"coin 400 100", "outside the picture"},
+        {"flier F 10 20 100 300", "outside the picture"},
     };
     for (const Case& c : cases) {
         LevelDesc desc;
@@ -104,6 +112,8 @@ TEST(LevelDesc, RefusesBadLinesNamingTheLine) {
     std::string error;
     EXPECT_FALSE(ParseLevelDesc("level 0\nsize 400 240\n", "bare.lvl", &desc, &error));
     EXPECT_NE(error.find("missing 'backdrop'"), std::string::npos) << error;
+    EXPECT_FALSE(ParseLevelDesc("size 333 240\n", "odd.lvl", &desc, &error));
+    EXPECT_NE(error.find("odd.lvl:1: size must be even"), std::string::npos) << error;
 }
 
 TEST(CollisionPicture, ListsHoldEveryLineWithItsFlags) {

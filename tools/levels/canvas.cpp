@@ -31,6 +31,7 @@ void ArtCanvas::Fill(int x1, int y1, int x2, int y2, u8 c) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, width - 1);
     y2 = std::min(y2, height - 1);
+    if (x1 > x2) return;  // empty, or wholly beside the picture
     for (int y = y1; y <= y2; ++y) {
         std::fill(pixels.begin() + static_cast<long>(y) * width + x1, pixels.begin() + static_cast<long>(y) * width + x2 + 1, c);
     }

@@ -16,7 +16,9 @@ struct ArtCanvas {
     ArtCanvas(int w, int h, u8 fill = 0);
 
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    u8 At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // Outside the picture reads as colour 0, so art at an edge never looks
+    // past it.
+    u8 At(int x, int y) const { return Inside(x, y) ? pixels[static_cast<size_t>(y) * width + x] : 0; }
     void Put(int x, int y, u8 c) {
         if (Inside(x, y)) pixels[static_cast<size_t>(y) * width + x] = c;
     }

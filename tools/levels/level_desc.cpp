@@ -24,10 +24,20 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     return words;
 }
 
+// Every number of a description lies within this far either way: twice the
+// largest picture, so sums and products of a few of them never overflow and
+// no drawing loop runs for ever.
+constexpr int kNumberLimit = 8192;
+
 bool ToInt(std::string_view word, int* value) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, *value);
-    return ec == std::errc() && ptr == end;
+    return ec == std::errc() && ptr == end && *value >= -kNumberLimit && *value <= kNumberLimit;
+}
+
+std::string NotANumber(std::string_view word) {
+    return "'" + std::string(word) + "' is not a whole number from " + std::to_string(-kNumberLimit) + " to " +
+           std::to_string(kNumberLimit);
 }
 
 class Parser {
@@ -65,7 +75,7 @@ private:
         if (words_.size() < first + count) return Fail("'" + std::string(words_[0]) + "' needs more numbers");
         for (size_t i = 0; i < count; ++i) {
             if (!ToInt(words_[first + i], &values[i]))
-                return Fail("'" + std::string(words_[first + i]) + "' is not a whole number");
+                return Fail(NotANumber(words_[first + i]));
         }
         return true;
     }
@@ -114,6 +124,8 @@ private:
             return true;
         }
         if (op == "size") {
+            // Everything after it was checked against the first size.
+            if (out_->width > 0) return Fail("'size' is given twice");
             if (!Ints(1, 2, v) || !NoMoreThan(3)) return false;
             if (v[0] < 328 || v[1] < 202 || v[0] > 4096 || v[1] > 4096 || v[0] % 2 || v[1] % 2)
                 return Fail("size must be even, at least 328 x 202 and at most 4096 x 4096");
@@ -158,7 +170,9 @@ private:
             if (!Ints(2, 3, v) || !NoMoreThan(5)) return false;
             if (out_->lifts.size() == 2) return Fail("a level has at most two lifts");
             Lift lift{std::string(words_[1]), v[0], v[1], v[2]};
+            if (!InPicture(v[0], v[1])) return false;
             if (lift.range < 0 || lift.SurfaceTop() < 0) return Fail("the lift rises out of the picture");
+            if (lift.SurfaceBottom() >= out_->height) return Fail("the lift sinks out of the picture");
             out_->lifts.push_back(lift);
             return true;
         }
@@ -167,7 +181,7 @@ private:
             Decoration deco{std::string(words_[1]), {}, line_};
             for (size_t i = 2; i < words_.size(); ++i) {
                 int n = 0;
-                if (!ToInt(words_[i], &n)) return Fail("'" + std::string(words_[i]) + "' is not a whole number");
+                if (!ToInt(words_[i], &n)) return Fail(NotANumber(words_[i]));
                 deco.args.push_back(n);
             }
             out_->decorations.push_back(std::move(deco));
@@ -211,21 +225,21 @@ private:
         int v[4] = {};
         for (const Simple& simple : kSimple) {
             if (op != simple.word) continue;
-            if (!Ints(1, 2, v) || !NoMoreThan(3)) return false;
+            if (!Ints(1, 2, v) || !NoMoreThan(3) || !InPicture(v[0], v[1])) return false;
             Object object{simple.kind, simple.word, v[0], v[0], v[1], v[1]};
             out_->objects.push_back(object);
             return true;
         }
         if (op == "mark") {
             if (words_.size() < 2) return Fail("usage: mark NAME X Y");
-            if (!Ints(2, 2, v) || !NoMoreThan(4)) return false;
+            if (!Ints(2, 2, v) || !NoMoreThan(4) || !InPicture(v[0], v[1])) return false;
             out_->objects.push_back({ObjectKind::Mark, std::string(words_[1]), v[0], v[0], v[1], v[1]});
             return true;
         }
         if (op == "walker") {
             if (words_.size() < 2) return Fail("usage: walker NAME X1 X2 Y");
             if (!Ints(2, 3, v) || !NoMoreThan(5)) return false;
-            if (!Span(v[0], v[1], "walker")) return false;
+            if (!Span(v[0], v[1], "walker") || !InPicture(v[0], v[2]) || !InPicture(v[1], v[2])) return false;
             out_->objects.push_back({ObjectKind::Walker, std::string(words_[1]), v[0], v[1], v[2], v[2]});
             return true;
         }
@@ -233,6 +247,7 @@ private:
             if (words_.size() < 2) return Fail("usage: front NAME X1 Y1 X2 Y2");
             if (!Ints(2, 4, v) || !NoMoreThan(6)) return false;
             if (!Span(v[0], v[2], "front") || !Span(v[1], v[3], "front")) return false;
+            if (!InPicture(v[0], v[1]) || !InPicture(v[2], v[3])) return false;
             out_->objects.push_back({ObjectKind::Front, std::string(words_[1]), v[0], v[2], v[1], v[3]});
             return true;
         }
@@ -242,6 +257,7 @@ private:
             bool stomp = words_.size() == 7 && words_[6] == "stomp";
             if (!stomp && !NoMoreThan(6)) return false;
             if (!Span(v[0], v[1], "flier") || !Span(v[2], v[3], "flier")) return false;
+            if (!InPicture(v[0], v[2]) || !InPicture(v[1], v[3])) return false;
             Object object{ObjectKind::Flier, std::string(words_[1]), v[0], v[1], v[2], v[3], stomp};
             out_->objects.push_back(object);
             return true;
