@@ -1,6 +1,6 @@
-// Presentation: full screen copies the 8-bit back buffer to the primary
-// surface with the palette that sits there; a window first converts the
-// back buffer through its palette into the middle buffer and shows that.
+// Presentation: the 8-bit back buffer goes to the primary surface with the
+// palette in force (on the primary in full screen, on the back buffer in a
+// window), which the platform converts once for the display.
 #include "graphics/present.h"
 
 #include <algorithm>
@@ -40,11 +40,10 @@ void WinScreenDumpA() {
     RestoreAll();
     if (!ScreenFade_Step(&screen_fade) && color_reset) ResetPaletteEx();
 
+    // A window shows the back buffer through the palette it carries (the
+    // primary carries none while windowed), so the copy goes straight from
+    // the back buffer: the middle buffer would only be one more copy.
     DDSurface* source = lpDDBack;
-    if (!fullscreen) {
-        BlitFromBackToMiddle();
-        source = lpDDMiddle;
-    }
     const DDRect source_rect{0, 0, screen_width, screen_height};
     present_times[1] = timeGetTime();
 

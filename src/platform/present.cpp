@@ -14,6 +14,7 @@
 namespace {
 
 PresentedPicture last_picture;
+bool keep_pictures = false;
 bool capture_client_area = false;
 ClientAreaPicture client_area;
 
@@ -55,19 +56,26 @@ bool MakeTexture(i32 width, i32 height) {
     return true;
 }
 
-bool FillTexture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768]) {
-    Uint32 colours[256];
+// The display colours of the 256 indices, remade only when the palette
+// changes (during fades), not every frame.
+const Uint32* DisplayColours(const u8 palette[768]) {
+    static Uint32 colours[256];
+    static u8 made_from[768];
+    static bool made = false;
+    if (made && std::memcmp(made_from, palette, sizeof made_from) == 0) return colours;
     for (int i = 0; i < 256; i++)
         colours[i] = 0xFF000000u | (Uint32{palette[i * 3]} << 16) | (Uint32{palette[i * 3 + 1]} << 8) |
                      Uint32{palette[i * 3 + 2]};
+    std::memcpy(made_from, palette, sizeof made_from);
+    made = true;
+    return colours;
+}
+
+bool FillTexture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768]) {
     void* dest = nullptr;
     int dest_pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &dest, &dest_pitch) != 0) return false;
-    for (i32 y = 0; y < height; y++) {
-        const u8* src = pixels + static_cast<std::size_t>(y) * pitch;
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<u8*>(dest) + static_cast<std::size_t>(y) * dest_pitch);
-        for (i32 x = 0; x < width; x++) row[x] = colours[src[x]];
-    }
+    ConvertToDisplayColours(pixels, width, height, pitch, palette, static_cast<u32*>(dest), dest_pitch);
     SDL_UnlockTexture(texture);
     return true;
 }
@@ -94,6 +102,16 @@ void ReadBackClientArea(int out_w, int out_h) {
 
 }  // namespace
 
+void ConvertToDisplayColours(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768], u32* out,
+                             i32 out_pitch) {
+    const Uint32* colours = DisplayColours(palette);
+    for (i32 y = 0; y < height; y++) {
+        const u8* src = pixels + static_cast<std::size_t>(y) * pitch;
+        Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<u8*>(out) + static_cast<std::size_t>(y) * out_pitch);
+        for (i32 x = 0; x < width; x++) row[x] = colours[src[x]];
+    }
+}
+
 PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_shape) {
     if (!keep_shape || width < 1 || height < 1) return PictureRect{0, 0, out_w, out_h};
     // Compare the two shapes in whole numbers, so every caller agrees to
@@ -108,7 +126,9 @@ PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_sh
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync) {
     if (!pixels || !palette || width < 1 || height < 1 || pitch < width) return false;
-    KeepPicture(pixels, width, height, pitch, palette);
+    // A run without a display keeps every picture (tests and screenshots
+    // read it); a window only when asked to, saving a copy per frame.
+    if (PlatformHeadless() || keep_pictures) KeepPicture(pixels, width, height, pitch, palette);
     if (PlatformHeadless()) return true;
 
     if (!MakeRenderer() || !MakeTexture(width, height)) return false;
@@ -131,6 +151,8 @@ bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8
 }
 
 const PresentedPicture& LastPresentedPicture() { return last_picture; }
+
+void KeepPresentedPictures(bool on) { keep_pictures = on; }
 
 void CaptureClientArea(bool on) {
     capture_client_area = on;

@@ -15,7 +15,8 @@
 // With wait_for_vsync the call waits for the display's next refresh.
 // Returns false when nothing could be shown (no window, zero-sized client
 // area, a failing display); a headless run shows nothing and returns true.
-// The picture is kept in every case (LastPresentedPicture).
+// The picture is kept (LastPresentedPicture) in a headless run, and with a
+// display once KeepPresentedPictures asks for it.
 // Where a width x height picture is shown in an output of out_w x out_h
 // pixels: stretched over all of it, or with `keep_shape` as large as fits,
 // centred. The presentation and the pointer mapping both use this.
@@ -30,6 +31,12 @@ PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_sh
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync);
 
+// The one conversion of a presented picture: colour indices through the
+// palette into 32-bit display pixels (0xAARRGGBB), rows `out_pitch` bytes
+// apart.
+void ConvertToDisplayColours(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768], u32* out,
+                             i32 out_pitch);
+
 struct PresentedPicture {
     i32 width = 0;
     i32 height = 0;
@@ -38,8 +45,12 @@ struct PresentedPicture {
     u32 count = 0;           // pictures presented so far
 };
 
-// The picture of the last PresentPicture call (count 0: none yet).
+// The picture of the last PresentPicture call that kept one (count 0: none
+// yet).
 const PresentedPicture& LastPresentedPicture();
+// Keeps every presented picture with a display too (screenshots of a run
+// with a window); off by default, saving a copy of each frame.
+void KeepPresentedPictures(bool on);
 
 // Writes the last presented picture as an 8-bit palette PNG.
 bool SaveLastPresentedPicture(const char* path, std::string* error);

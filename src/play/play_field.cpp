@@ -113,9 +113,7 @@ void UpdatePlayField() {
     UpdateSpeedFactor();
 
     // Drawing first: the sprites show where the last update left them.
-    if (far_planes_on)
-        for (i32 plane = FIRST_FAR_PLANE; plane > FIRST_NEAR_PLANE; plane--) DrawPlane(plane);
-    for (i32 plane = FIRST_NEAR_PLANE; plane >= LAST_PLANE; plane--) DrawPlane(plane);
+    DrawPlanes(far_planes_on ? FIRST_FAR_PLANE : FIRST_NEAR_PLANE, LAST_PLANE);
     DrawScore();
 
     Sprite* hero = sprite[ZELBO];

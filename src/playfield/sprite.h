@@ -161,6 +161,9 @@ void HurtHero(Sprite* s);
 void AwardPoints(Sprite* at, i32 points);
 
 void DrawPlane(i32 plane);
+// The same for planes `first` down to `last` in that order, in one pass
+// over the slots.
+void DrawPlanes(i32 first, i32 last);
 // One move of the outline colour, once per play-field update.
 void StepOutlineColour();
 void HeroTouchPass();

@@ -27,22 +27,44 @@ bool HeroDying(const Sprite* hero) { return hero->routine == DyingRoutine || res
 
 }  // namespace
 
-void DrawPlane(i32 plane) {
-    for (Sprite* s : sprite) {
-        if (!s || s->Plane != plane || s->is_active != 1) continue;
-        i32 x, y;
-        if (s->Flags & SF_SCREEN) {
-            x = ScreenCoordinate(s->fXPos);
-            y = ScreenCoordinate(s->fYPos);
-        } else {
-            x = ScreenCoordinate(s->fXPos - static_cast<f32>(screen_xpos));
-            y = ScreenCoordinate(s->fYPos - static_cast<f32>(screen_ypos));
-        }
-        // Negative codes are no frames: nothing drawn, the box stays as it was.
-        const u32 frame = static_cast<u32>(static_cast<i32>(s->AnimFrame));
-        if (s->Flags & SF_OUTLINE) DrawSpriteOutline(frame, x, y, outline_cycle.current, 1);
-        DrawSprite(frame, x, y, &s->ScreenBox);
+namespace {
+
+void DrawOne(Sprite* s) {
+    i32 x, y;
+    if (s->Flags & SF_SCREEN) {
+        x = ScreenCoordinate(s->fXPos);
+        y = ScreenCoordinate(s->fYPos);
+    } else {
+        x = ScreenCoordinate(s->fXPos - static_cast<f32>(screen_xpos));
+        y = ScreenCoordinate(s->fYPos - static_cast<f32>(screen_ypos));
     }
+    // Negative codes are no frames: nothing drawn, the box stays as it was.
+    const u32 frame = static_cast<u32>(static_cast<i32>(s->AnimFrame));
+    if (s->Flags & SF_OUTLINE) DrawSpriteOutline(frame, x, y, outline_cycle.current, 1);
+    DrawSprite(frame, x, y, &s->ScreenBox);
+}
+
+}  // namespace
+
+void DrawPlane(i32 plane) {
+    for (Sprite* s : sprite)
+        if (s && s->Plane == plane && s->is_active == 1) DrawOne(s);
+}
+
+void DrawPlanes(i32 first, i32 last) {
+    if (first < last) return;
+    // One pass sorts the drawn slots by plane (a counting sort keeps slot
+    // order within a plane), instead of a pass over every slot per plane.
+    constexpr i32 MAX_PLANES = 64;
+    const i32 planes = first - last + 1 < MAX_PLANES ? first - last + 1 : MAX_PLANES;
+    i32 starts[MAX_PLANES + 1] = {};
+    for (const Sprite* s : sprite)
+        if (s && s->is_active == 1 && s->Plane <= first && s->Plane > first - planes) starts[first - s->Plane + 1]++;
+    for (i32 p = 0; p < planes; p++) starts[p + 1] += starts[p];
+    Sprite* order[MAX_SPRITES];
+    for (Sprite* s : sprite)
+        if (s && s->is_active == 1 && s->Plane <= first && s->Plane > first - planes) order[starts[first - s->Plane]++] = s;
+    for (i32 i = 0; i < starts[planes - 1]; i++) DrawOne(order[i]);
 }
 
 void HeroTouchPass() {

@@ -1,7 +1,9 @@
 #include "shell/message_loop.h"
 
+#include "core/frame_timing.h"
 #include "core/messages.h"
 #include "core/state.h"
+#include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "shell/frame.h"
@@ -17,6 +19,18 @@ const LoopHooks* loop_hooks = nullptr;
 // While inactive the loop sleeps this long between looks at the queue
 // instead of spinning.
 constexpr i32 INACTIVE_WAIT_MS = 10;
+// A frame that was not shown (no pointer over the window yet, minimised)
+// is not waited for by the display, so the loop paces it itself at about
+// the display's rate instead of running frames back to back.
+constexpr u32 UNSHOWN_FRAME_MS = 16;
+
+// Waits out the rest of an unshown frame's time, or less if a message
+// comes. A virtual clock does not move while we wait, so runs on it go on.
+void WaitForNextFrame(u32 frame_start) {
+    if (VirtualClockInUse()) return;
+    const u32 spent = timeGetTime() - frame_start;
+    if (spent < UNSHOWN_FRAME_MS) WaitForWindowEvent(static_cast<i32>(UNSHOWN_FRAME_MS - spent));
+}
 
 }  // namespace
 
@@ -34,8 +48,11 @@ i32 RunMessageLoopTurn() {
     }
     if (app_active) {
         if (loop_hooks && loop_hooks->before_frame && !loop_hooks->before_frame()) return 0;
+        const u32 frame_start = timeGetTime();
+        const i32 shown_before = present_count;
         if (!RunFrame()) RequestQuit(nullptr);
         if (loop_hooks && loop_hooks->after_frame) loop_hooks->after_frame();
+        if (present_count == shown_before && !quit_requested) WaitForNextFrame(frame_start);
         return 0;
     }
     if (loop_hooks && loop_hooks->idle)

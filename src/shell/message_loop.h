@@ -8,8 +8,10 @@
 i32 RunMessageLoop();
 
 // One turn of the loop: handles one message, or runs one frame, or (while
-// the application is inactive) waits a little for a message. Returns 1
-// when the loop has ended.
+// the application is inactive) waits a little for a message. A frame that
+// was not presented is followed by a wait for the next frame's time (on
+// the real clock), so an unseen game does not spin. Returns 1 when the
+// loop has ended.
 i32 RunMessageLoopTurn();
 
 // Set once RunMessageLoop has returned.

@@ -70,6 +70,28 @@ TEST_F(SpriteDrawing, APlaneDrawsItsVisibleSpritesAndRecordsTheirBoxes) {
     EXPECT_EQ(fixed->ScreenBox.x1, 149);
 }
 
+// Drawing a range of planes in one pass paints exactly what drawing them
+// one by one does: farthest first, slot order within a plane.
+TEST_F(SpriteDrawing, PlanesDrawnInOnePassLayerAsPlaneByPlane) {
+    // Overlapping digits of different widths and colours, planes out of
+    // slot order, two on one plane, one hidden and one outside the range.
+    const struct {
+        int slot, plane, digit, active;
+    } scene[] = {{2, 2, 0, 1}, {3, -1, 4, 1}, {4, 5, 8, 1}, {5, 2, 2, 1}, {6, 0, 5, 1},
+                 {7, 13, 7, 1}, {9, -3, 1, 1}, {10, 3, 6, -1}, {12, 14, 3, 1}};
+    for (const auto& e : scene) {
+        InitStaticSprite(sprite[e.slot], 100, 60, 0, 0, static_cast<i16>(149 + e.digit), nullptr, SF_SCREEN, e.plane, 0);
+        sprite[e.slot]->is_active = e.active;
+    }
+    DrawPlanes(13, -3);
+    const std::vector<u8> one_pass = screen_.pixels;
+    std::fill(screen_.pixels.begin(), screen_.pixels.end(), TestBackBuffer::BACKGROUND);
+    for (i32 plane = 13; plane >= -3; plane--) DrawPlane(plane);
+    EXPECT_EQ(one_pass, screen_.pixels);
+    EXPECT_EQ(screen_.at(99, 57), 100 + 1);  // the nearest plane's digit is on top
+    EXPECT_EQ(screen_.at(98, 57), 100 + 5);  // the nearest of the wide digits
+}
+
 TEST_F(SpriteDrawing, AnInvincibleSpriteGetsAnOutlineInTheCyclingColour) {
     Sprite* s = sprite[8];
     InitStaticSprite(s, 50, 50, 0, 0, 0, nullptr, SF_SCREEN | SF_OUTLINE, 0, 0);
