@@ -1,16 +1,22 @@
 #include "shell/runner.h"
 
 #include <strings.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/play_area.h"
 #include "core/state.h"
+#include "graphics/display.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/events.h"
@@ -49,6 +55,12 @@ constexpr const char* kHelp =
     "  --audio FILE       write everything the game's sound made as a WAV\n"
     "                     file (16-bit stereo, 22050 Hz); headless runs give\n"
     "                     the same bytes every time\n"
+    "  --memory-log FILE  write the resident memory (KB) after every minute of\n"
+    "                     game time, one \"minute KB\" line each\n"
+    "  --measure          time each frame with the conversion of its picture\n"
+    "                     to display colours, and the copy floor (one window\n"
+    "                     of the backdrop copied and converted); print both,\n"
+    "                     their ratio and the peak memory at the last frame\n"
     "  --help             this text\n"
     "\n"
     "The game's own words:\n"
@@ -81,6 +93,97 @@ struct RunnerState {
 };
 
 RunnerState runner;
+
+// Frame costs for --measure, on the machine's own steady clock (the game's
+// clock may be virtual).
+struct Measurements {
+    std::chrono::steady_clock::time_point frame_start;
+    std::vector<double> frame_us;
+    std::vector<u32> display;  // the converted picture
+};
+Measurements measured;
+
+double MicrosecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The last presented picture converted for the display, as a window does
+// every frame.
+void ConvertLastPicture() {
+    const PresentedPicture& picture = LastPresentedPicture();
+    if (picture.count == 0) return;
+    measured.display.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    ConvertToDisplayColours(picture.pixels.data(), picture.width, picture.height, picture.width, picture.palette,
+                            measured.display.data(), picture.width * 4);
+}
+
+// The least any frame must do: copy a play area's window out of the
+// backdrop and convert it once.
+double CopyFloorMicroseconds() {
+    const DDSurface* backdrop = lpDDBackdrop;
+    if (!backdrop || backdrop->width < GWIDTH || backdrop->height < GHEIGHT) return 0;
+    std::vector<u8> window(static_cast<std::size_t>(GWIDTH) * GHEIGHT);
+    std::vector<u32> display(window.size());
+    u8 palette[768];
+    for (int i = 0; i < 768; i++) palette[i] = static_cast<u8>(i * 7);
+    std::vector<double> times;
+    for (int rep = 0; rep < 2000; rep++) {
+        const auto start = std::chrono::steady_clock::now();
+        const int left = rep % (backdrop->width - GWIDTH + 1);
+        for (int y = 0; y < GHEIGHT; y++)
+            std::memcpy(&window[static_cast<std::size_t>(y) * GWIDTH],
+                        backdrop->memory + static_cast<std::size_t>(y) * backdrop->pitch + left, GWIDTH);
+        ConvertToDisplayColours(window.data(), GWIDTH, GHEIGHT, GWIDTH, palette, display.data(), GWIDTH * 4);
+        times.push_back(MicrosecondsSince(start));
+    }
+    return Median(times);
+}
+
+void Fail(const std::string& message);
+
+// The process's resident memory now, in KB (0 when it cannot be read).
+long ResidentKilobytes() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    const bool ok = std::fscanf(f, "%ld %ld", &pages, &resident) == 2;
+    std::fclose(f);
+    return ok ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// One line after every minute of game time.
+void LogMemory(u32 frame) {
+    const u32 frames_per_minute = 60000u / static_cast<u32>(runner.options.frame_ms > 0 ? runner.options.frame_ms : 20);
+    if (frame % frames_per_minute != 0) return;
+    FILE* f = std::fopen(runner.options.memory_log.c_str(), "a");
+    if (!f) {
+        Fail("cannot write " + runner.options.memory_log);
+        runner.options.memory_log.clear();
+        return;
+    }
+    std::fprintf(f, "%u %ld\n", frame / frames_per_minute, ResidentKilobytes());
+    std::fclose(f);
+}
+
+void PrintMeasurements() {
+    // The first frames load the level: they are start-up, not frame cost.
+    constexpr std::size_t kSkipped = 10;
+    std::vector<double> steady(measured.frame_us.begin() + static_cast<std::ptrdiff_t>(std::min(kSkipped, measured.frame_us.size())),
+                               measured.frame_us.end());
+    const double frame = Median(steady);
+    const double floor = CopyFloorMicroseconds();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("measure: frames %zu, frame %.1f us (median), copy floor %.1f us, ratio %.2f, peak memory %ld KB\n",
+                steady.size(), frame, floor, floor > 0 ? frame / floor : 0.0, usage.ru_maxrss);
+    std::fflush(stdout);
+}
 
 bool ParseCount(const char* text, i64 low, i64 high, i64* value) {
     if (!text || !*text) return false;
@@ -151,9 +254,17 @@ void Fail(const std::string& message) {
     runner.failed = true;
 }
 
-bool BeforeFrame() { return !PostDueEntries(runner.frames_run + 1); }
+bool BeforeFrame() {
+    if (PostDueEntries(runner.frames_run + 1)) return false;
+    if (runner.options.measure) measured.frame_start = std::chrono::steady_clock::now();
+    return true;
+}
 
 void AfterFrame() {
+    if (runner.options.measure) {
+        ConvertLastPicture();
+        measured.frame_us.push_back(MicrosecondsSince(measured.frame_start));
+    }
     const u32 frame = ++runner.frames_run;
     if (VirtualClockInUse()) {
         // Without a device the sound moves on with the virtual clock.
@@ -167,8 +278,12 @@ void AfterFrame() {
     for (const FrameOutput& dump : runner.options.dumps)
         if (dump.frame == frame && !WriteStateDump(dump.path.c_str(), frame, &error))
             Fail("state dump of frame " + std::to_string(frame) + ": " + error);
+    if (!runner.options.memory_log.empty()) LogMemory(frame);
     // Ends the run as the window's destruction would: no question asked.
-    if (runner.options.frames >= 0 && frame >= runner.options.frames) quit_requested = 1;
+    if (runner.options.frames >= 0 && frame >= runner.options.frames) {
+        if (runner.options.measure) PrintMeasurements();
+        quit_requested = 1;
+    }
 }
 
 // The game is inactive and no message waits.
@@ -198,6 +313,12 @@ void Idle() {
 constexpr LoopHooks kHooks = {BeforeFrame, AfterFrame, Idle};
 
 bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
+    // A folder opens as a stream with nothing in it on Linux.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        *error = "cannot read " + path + ": it is a folder";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         *error = "cannot read " + path;
@@ -328,6 +449,8 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             options->help = true;
         } else if (name == "--headless" && !has_value) {
             options->headless = true;
+        } else if (name == "--measure" && !has_value) {
+            options->measure = true;
         } else if (name == "--frames") {
             if (!take_value()) return false;
             if (!ParseCount(value.c_str(), 0, UINT32_MAX, &n)) {
@@ -342,6 +465,13 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
                 return false;
             }
             options->frame_ms = static_cast<i32>(n);
+        } else if (name == "--memory-log") {
+            if (!take_value()) return false;
+            if (value.empty()) {
+                *error = name + " needs a value";
+                return false;
+            }
+            options->memory_log = value;
         } else if (name == "--input" || name == "--data" || name == "--config" || name == "--audio") {
             if (!take_value()) return false;
             if (value.empty()) {
@@ -390,8 +520,9 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries
 
 bool StartRunner(const RunnerOptions& options, std::string* error) {
     runner = RunnerState{};
+    measured = Measurements{};
     runner.options = options;
-    runner.used = options.headless || options.frames >= 0 || options.frame_ms > 0 || !options.input_path.empty() ||
+    runner.used = options.headless || options.measure || !options.memory_log.empty() || options.frames >= 0 || options.frame_ms > 0 || !options.input_path.empty() ||
                   !options.shots.empty() || !options.dumps.empty() || !options.audio_path.empty();
     if (!options.data_dir.empty()) SetDataDir(options.data_dir.c_str());
     if (!options.config_dir.empty()) SetConfigDir(options.config_dir.c_str());
@@ -406,6 +537,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
         }
     }
     if (options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
+    KeepPresentedPictures(!options.shots.empty() || options.measure);
     if (!options.audio_path.empty()) StartAudioCapture();
     SetHeadlessStart(options.headless);
     SetLoopHooks(&kHooks);
@@ -413,6 +545,8 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
 }
 
 int RunnerExitCode() {
+    // The game has already said why it stopped.
+    if (error_stop) return 1;
     if (!runner.used) return 0;
     if (!message_loop_finished) {
         std::fprintf(stderr, "abuzelbo: the game did not start\n");

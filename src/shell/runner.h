@@ -16,12 +16,14 @@ struct FrameOutput {
 struct RunnerOptions {
     bool help = false;
     bool headless = false;
+    bool measure = false;  // time every frame and the copy floor; print them at the end
     i64 frames = -1;    // -1: until the game ends
     i32 frame_ms = -1;  // virtual ms per frame; -1: the real clock (20 when headless)
     std::string input_path;
     std::string data_dir;
     std::string config_dir;
     std::string audio_path;  // everything the mixer produced, as a WAV file
+    std::string memory_log;  // resident memory after every minute of game time
     std::vector<FrameOutput> shots;
     std::vector<FrameOutput> dumps;
     // The program path and the game's own words, in order.
@@ -61,5 +63,6 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries
 // Call before WinMain.
 bool StartRunner(const RunnerOptions& options, std::string* error);
 // The process exit code once WinMain has returned: 0 when the game ran and
-// ended normally and every screenshot and dump was written, else 1.
+// ended normally and every screenshot and dump was written, else 1 (also
+// for any run the game stopped with an error).
 int RunnerExitCode();
