@@ -78,6 +78,7 @@ TEST_F(GameplayTransitions, LevelCompletedWhileDyingWaits) {
 }
 
 TEST_F(GameplayTransitions, LevelAfterTheLastWrapsToTheFirstAtTheNextSetUp) {
+    SetDataDir(ZELBO_TEST_DATA_DIR);  // a set-up without its pictures stops the game
     game_mode = MODE_PLAY;
     level = 3;
     setup_done = 1;
@@ -92,6 +93,7 @@ TEST_F(GameplayTransitions, LevelAfterTheLastWrapsToTheFirstAtTheNextSetUp) {
 }
 
 TEST_F(GameplayTransitions, GameOverScreensKeepTheLastLevel) {
+    SetDataDir(ZELBO_TEST_DATA_DIR);
     for (i32 mode : {MODE_GAME_OVER, MODE_HISCORES_AFTER_GAME, MODE_PERSONAL_BEST_AFTER_GAME, MODE_AFTER_GAME_MENU}) {
         game_mode = mode;
         setup_done = 0;
