@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
   espeak-ng fluidsynth timgm6mb-soundfont
+  xvfb xauth
 )
 
 missing=()

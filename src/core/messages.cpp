@@ -73,6 +73,13 @@ i32 AskOkCancel(const char* format, ...) {
     return ShowMessageBox(true, text, kCaption, BOX_OK_CANCEL | BOX_ICON_QUESTION);
 }
 
+void SetWindowTitle(const char* text) {
+    bool blank = true;
+    for (const char* p = text; p && *p; p++)
+        if (*p != ' ') blank = false;
+    SetGameWindowTitle(blank ? kCaption : text);
+}
+
 void ShowStatus(u32 ms, const char* format, ...) {
     char text[STATUS_TEXT_SIZE];
     va_list args;
@@ -82,7 +89,7 @@ void ShowStatus(u32 ms, const char* format, ...) {
     if (fullscreen) {
         SetTopMessage(ms, "%s", text);
     } else {
-        SetGameWindowTitle(text);
+        SetWindowTitle(text);
         title_restore_time = now_ms + ms;
     }
 }

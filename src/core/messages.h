@@ -28,6 +28,9 @@ void ErrorBox(const char* format, ...) ZELBO_PRINTF(1, 2);
 // for OK, 2 for Cancel, -1 in full screen without asking.
 i32 AskOkCancel(const char* format, ...) ZELBO_PRINTF(1, 2);
 
+// The window title. A blank title shows the game's name instead, so the
+// desktop's window list never shows an empty one.
+void SetWindowTitle(const char* text);
 // A status text for ms milliseconds: the window title when windowed, the
 // top message in full screen.
 void ShowStatus(u32 ms, const char* format, ...) ZELBO_PRINTF(2, 3);

@@ -15,6 +15,12 @@ struct MenuRect {
 constexpr i32 MENU_ITEM_HOVERED = 1;
 constexpr i32 MENU_ITEM_CLICKED = 2;
 
+// The item under the pointer in this frame and in the last one (all zero:
+// none), and whether this frame's was clicked: the click sounds' memory.
+extern MenuRect hovered_now;
+extern MenuRect hovered_before;
+extern i32 clicked_now;
+
 // Shows the panel behind the menus, centred on the play screen.
 void ShowCentrePanel();
 // Draws a text item; the MENU_ITEM_* bits say what the pointer did.
@@ -28,6 +34,9 @@ void NavigationButtons(i32 show_arrows, i32 back_mode, i32 forward_mode, i32* fi
                        i32 page);
 // The hover and click sounds; last in every screen that uses the widgets.
 void EndMenuFrame();
+
+// Forgets the hover memory.
+void ResetMenuWidgets();
 
 using PromptAction = void (*)(i32, i32);
 // Asks a yes/no question for `seconds`; Y runs the action with its two

@@ -28,6 +28,7 @@ struct Buffer {
 Clip clips[AUDIO_MAX_BUFFERS];
 Buffer buffers[AUDIO_MAX_BUFFERS];
 SDL_AudioDeviceID device = 0;
+bool audio_paused = false;
 u32 leftover_ms_part = 0;  // AdvanceAudio's remainder, in 1/1000 samples
 bool capturing = false;
 std::vector<i16> capture;
@@ -161,9 +162,16 @@ bool StartAudio(bool use_device) {
         std::fprintf(stderr, "abuzelbo: no sound device, playing silently: %s\n", SDL_GetError());
         return false;
     }
-    SDL_PauseAudioDevice(device, 0);
+    SDL_PauseAudioDevice(device, audio_paused ? 1 : 0);
     return true;
 }
+
+void PauseAudio(bool paused) {
+    audio_paused = paused;
+    if (device) SDL_PauseAudioDevice(device, paused ? 1 : 0);
+}
+
+bool AudioPaused() { return audio_paused; }
 
 void StopAudio() {
     if (device) SDL_CloseAudioDevice(device);

@@ -40,6 +40,10 @@ bool StartAudio(bool use_device);
 // Closes the device and releases every buffer.
 void StopAudio();
 bool AudioDeviceOpen();
+// Holds every sound where it is (the device stops asking for samples) or
+// lets them go on; the game does so while its window is in the background.
+void PauseAudio(bool paused);
+bool AudioPaused();
 
 // A new buffer with the sound converted to the mixer's format; -1 when the
 // format is not one we play, the sound is empty or the table is full.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/gamepad_events.h"
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
 
@@ -25,13 +26,19 @@ bool ForOurWindow(Uint32 id) { return id == 0 || id == WindowId(); }
 bool TranslateWindowEvent(const SDL_WindowEvent& e, WindowEvent* out) {
     if (!ForOurWindow(e.windowID)) return false;
     switch (e.event) {
+        case SDL_WINDOWEVENT_RESTORED:
+            // Back from the task bar with the focus it never lost.
+            if (!GameSdlWindow() || !(SDL_GetWindowFlags(GameSdlWindow()) & SDL_WINDOW_INPUT_FOCUS)) return false;
+            [[fallthrough]];
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             window_focused = true;
             out->type = EVENT_ACTIVATE;
             out->active = 1;
             return true;
+        case SDL_WINDOWEVENT_MINIMIZED:  // some desktops keep the focus on a minimised window
         case SDL_WINDOWEVENT_FOCUS_LOST:
             std::memset(keys_down, 0, sizeof keys_down);
+            ReleaseGamepadKeys();
             window_focused = false;
             keyboard_held = false;
             out->type = EVENT_ACTIVATE;
@@ -67,6 +74,8 @@ bool TranslateKey(const SDL_KeyboardEvent& e, WindowEvent* out) {
     out->type = down ? EVENT_KEY_DOWN : EVENT_KEY_UP;
     out->scan = key->scan;
     out->vkey = key->vkey;
+    // Scripted keys carry no modifier bits; the table knows what is held.
+    out->alt = (e.keysym.mod & KMOD_ALT) || keys_down[SCAN_LEFT_ALT] || keys_down[SCAN_RIGHT_ALT];
     return true;
 }
 
@@ -89,6 +98,11 @@ bool Translate(const SDL_Event& e, WindowEvent* out) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return TranslateKey(e.key, out);
+        case SDL_TEXTINPUT:
+            if (!ForOurWindow(e.text.windowID)) return false;
+            out->type = EVENT_TEXT;
+            SDL_strlcpy(out->text, e.text.text, sizeof out->text);
+            return true;
         case SDL_MOUSEMOTION:
             if (!ForOurWindow(e.motion.windowID)) return false;
             out->type = EVENT_MOUSE_MOVE;
@@ -105,7 +119,7 @@ bool Translate(const SDL_Event& e, WindowEvent* out) {
             out->y = e.button.y;
             return true;
         default:
-            return false;
+            return TranslateGamepadEvent(e, out);
     }
 }
 
@@ -139,7 +153,10 @@ bool NextWindowEvent(WindowEvent* event) {
     return true;
 }
 
-void ReadKeyboardTable(u8 table[256]) { std::memcpy(table, keys_down, sizeof keys_down); }
+void ReadKeyboardTable(u8 table[256]) {
+    const u8* pad = GamepadKeys();
+    for (int i = 0; i < 256; i++) table[i] = keys_down[i] | pad[i];
+}
 
 bool AcquireKeyboard() {
     keyboard_held = window_focused;
@@ -152,6 +169,14 @@ bool ReadKeyboard(u8 table[256]) {
     if (!keyboard_held) return false;
     ReadKeyboardTable(table);
     return true;
+}
+
+void EnableTextInput(bool on) {
+    if (on == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 bool PostKey(i32 scan, bool down) {
@@ -201,5 +226,14 @@ bool PostActivate(bool active) {
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = WindowId();
     e.window.event = active ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    return Push(&e);
+}
+
+bool PostText(const char* text) {
+    if (!text) return false;
+    SDL_Event e = {};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = WindowId();
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
     return Push(&e);
 }

@@ -17,7 +17,10 @@ enum WindowEventType : i32 {
     EVENT_BUTTON_UP,    // button; x, y
     EVENT_SIZE,         // width, height: the new client size
     EVENT_MOVE,         // x, y: the client area's new top-left corner
+    EVENT_TEXT,         // text: characters typed, as the keyboard layout gives them (UTF-8)
 };
+
+constexpr int EVENT_TEXT_SIZE = 32;
 
 struct WindowEvent {
     WindowEventType type = EVENT_PAINT;
@@ -29,6 +32,8 @@ struct WindowEvent {
     i32 y = 0;
     i32 width = 0;
     i32 height = 0;
+    i32 alt = 0;  // key events: an Alt key was held
+    char text[EVENT_TEXT_SIZE] = {};
 };
 
 // True when an event is waiting (the system's queue is read first).
@@ -52,9 +57,14 @@ void UnacquireKeyboard();
 // device is not held.
 bool ReadKeyboard(u8 table[256]);
 
+// Typed characters arrive as EVENT_TEXT only while text entry is on.
+void EnableTextInput(bool on);
+
 // Scripted input. Each call queues one event as the system would send it.
 bool PostKey(i32 scan, bool down);
 bool PostPointerMove(i32 x, i32 y);
 bool PostButton(i32 button, bool down, i32 x, i32 y);
 bool PostCloseRequest();
 bool PostActivate(bool active);
+// Characters typed (UTF-8, cut to what one event holds).
+bool PostText(const char* text);

@@ -79,6 +79,7 @@ enum : i32 {
     SCAN_KEYPAD_ENTER = 0x9C,
     SCAN_RIGHT_CTRL = 0x9D,
     SCAN_KEYPAD_DIVIDE = 0xB5,
+    SCAN_PRINT_SCREEN = 0xB7,
     SCAN_RIGHT_ALT = 0xB8,
     SCAN_HOME = 0xC7,
     SCAN_UP = 0xC8,
@@ -108,6 +109,7 @@ enum : i32 {
     VKEY_PAGE_DOWN = 0x22,
     VKEY_END = 0x23,
     VKEY_HOME = 0x24,
+    VKEY_PRINT_SCREEN = 0x2C,
     VKEY_LEFT = 0x25,
     VKEY_UP = 0x26,
     VKEY_RIGHT = 0x27,
@@ -121,6 +123,7 @@ enum : i32 {
     VKEY_KEYPAD_PERIOD = 0x6E,
     VKEY_KEYPAD_DIVIDE = 0x6F,
     VKEY_F1 = 0x70,  // VKEY_F1 .. VKEY_F12 follow each other
+    VKEY_F10 = 0x79,
     VKEY_F12 = 0x7B,
     VKEY_NUM_LOCK = 0x90,
     VKEY_SCROLL_LOCK = 0x91,

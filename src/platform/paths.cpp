@@ -54,6 +54,30 @@ bool MakeDirectories(const std::string& path) {
     return IsDirectory(path);
 }
 
+// XDG_PICTURES_DIR="$HOME/Pictures" in the user-dirs file, with $HOME
+// spelled out or not.
+std::string PicturesDirFromUserDirs(const std::string& home) {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = xdg && xdg[0] == '/' ? std::string(xdg) : home + "/.config";
+    FILE* file = std::fopen((config + "/user-dirs.dirs").c_str(), "r");
+    if (!file) return "";
+    std::string found;
+    char line[1024];
+    while (std::fgets(line, sizeof line, file)) {
+        const char* key = "XDG_PICTURES_DIR=\"";
+        if (std::strncmp(line, key, std::strlen(key)) != 0) continue;
+        std::string value(line + std::strlen(key));
+        const std::size_t quote = value.find('"');
+        if (quote == std::string::npos) break;
+        value.resize(quote);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (!value.empty() && value[0] == '/') found = value;
+        break;
+    }
+    std::fclose(file);
+    return found;
+}
+
 }  // namespace
 
 void SetDataDir(const char* dir) { data_dir = dir ? dir : ""; }
@@ -92,3 +116,15 @@ const char* ConfigDir() {
 }
 
 bool EnsureConfigDir() { return MakeDirectories(ConfigDir()); }
+
+bool ScreenshotDir(char* out, std::size_t out_size) {
+    const char* home_env = std::getenv("HOME");
+    const std::string home = home_env && home_env[0] ? home_env : ".";
+    const char* xdg = std::getenv("XDG_PICTURES_DIR");
+    std::string pictures = xdg && xdg[0] == '/' ? std::string(xdg) : PicturesDirFromUserDirs(home);
+    if (pictures.empty()) pictures = home + "/Pictures";
+    const std::string dir = pictures + "/abuzelbo";
+    if (!MakeDirectories(dir)) return false;
+    const int n = std::snprintf(out, out_size, "%s", dir.c_str());
+    return n > 0 && static_cast<std::size_t>(n) < out_size;
+}

@@ -20,3 +20,8 @@ bool FindDataFile(const char* name, char* out, std::size_t out_size);
 void SetConfigDir(const char* dir);
 const char* ConfigDir();
 bool EnsureConfigDir();
+
+// Where screenshots go: abuzelbo/ in the user's pictures folder
+// ($XDG_PICTURES_DIR, else the one named in ~/.config/user-dirs.dirs, else
+// ~/Pictures). Created when missing; false when it cannot be.
+bool ScreenshotDir(char* out, std::size_t out_size);

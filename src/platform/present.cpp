@@ -82,7 +82,7 @@ bool FillTexture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 pa
 
 // Where the picture goes in an output of out_w x out_h pixels.
 SDL_Rect TargetRect(i32 width, i32 height, int out_w, int out_h) {
-    const PictureRect fit = FitPicture(width, height, out_w, out_h, GameWindowFullscreen());
+    const PictureRect fit = PictureInClientArea(width, height, out_w, out_h);
     return SDL_Rect{fit.left, fit.top, fit.width, fit.height};
 }
 
@@ -121,6 +121,10 @@ PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_sh
     const i32 w = wide > tall ? static_cast<i32>(tall / height) : out_w;
     const i32 h = wide > tall ? out_h : static_cast<i32>(wide / width);
     return PictureRect{(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+PictureRect PictureInClientArea(i32 width, i32 height, i32 out_w, i32 out_h) {
+    return FitPicture(width, height, out_w, out_h, GameWindowFullscreen());
 }
 
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],

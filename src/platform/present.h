@@ -27,6 +27,10 @@ struct PictureRect {
     i32 height;
 };
 PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_shape);
+// Where the game's picture is shown in the client area right now: kept in
+// shape (letterboxed) exactly when the window is full screen. The
+// presentation draws there and the pointer is mapped back through it.
+PictureRect PictureInClientArea(i32 width, i32 height, i32 out_w, i32 out_h);
 
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync);

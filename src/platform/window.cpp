@@ -25,7 +25,13 @@ bool StartPlatform(bool run_headless) {
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // No window of a headless run ever has the system's focus, which
+        // SDL wants before it passes on a pad's events.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     }
+    // The desktop groups and names the window by this class.
+    setenv("SDL_VIDEO_X11_WMCLASS", "abuzelbo", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "abuzelbo", 0);
     // Closing the window is a request the game answers itself (it may ask
     // first), not an order to quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -34,6 +40,9 @@ bool StartPlatform(bool run_headless) {
         std::fprintf(stderr, "abuzelbo: cannot start video: %s\n", SDL_GetError());
         return false;
     }
+    // Pads are welcome but not needed.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "abuzelbo: no gamepads: %s\n", SDL_GetError());
     // Keys come as key events; no text entry or input method is wanted.
     SDL_StopTextInput();
     SetPresentFunction(PresentPrimarySurface);
@@ -82,6 +91,8 @@ bool GameWindowExists() { return window != nullptr; }
 void SetGameWindowTitle(const char* title) {
     if (window) SDL_SetWindowTitle(window, title ? title : "");
 }
+
+const char* GameWindowTitle() { return window ? SDL_GetWindowTitle(window) : ""; }
 
 void ShowGameWindow(bool show) {
     if (!window) return;
@@ -139,3 +150,20 @@ void SetGameWindowFullscreen(bool fullscreen) {
 }
 
 bool GameWindowFullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void SetGameWindowResizable(bool resizable) {
+    if (window) SDL_SetWindowResizable(window, resizable ? SDL_TRUE : SDL_FALSE);
+}
+
+bool GetGameWindowClientOrigin(i32* x, i32* y) {
+    if (!window) return false;
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window, &left, &top);
+    *x = left;
+    *y = top;
+    return true;
+}
+
+void WarpPointerInWindow(i32 x, i32 y) {
+    if (window && !headless) SDL_WarpMouseInWindow(window, x, y);
+}

@@ -22,6 +22,8 @@ void DestroyGameWindow();
 bool GameWindowExists();
 
 void SetGameWindowTitle(const char* title);
+// The title the window shows ("" without a window).
+const char* GameWindowTitle();
 void ShowGameWindow(bool show);
 void MaximizeGameWindow();
 
@@ -35,6 +37,14 @@ bool GetGameWindowRect(i32* left, i32* top, i32* right, i32* bottom);
 bool GameWindowMaximized();
 bool GameWindowMinimized();
 
-// Full screen over the whole desktop, or back to the window.
+// Full screen over the whole desktop, or back to the window. The window's
+// own state is the one answer to "is the picture shown full screen": the
+// presentation and the pointer both ask GameWindowFullscreen.
 void SetGameWindowFullscreen(bool fullscreen);
 bool GameWindowFullscreen();
+// Moves the desktop's pointer to a client-area pixel.
+void WarpPointerInWindow(i32 x, i32 y);
+// Whether the player can drag the window's frame to resize it.
+void SetGameWindowResizable(bool resizable);
+// Where the client area's top-left corner is on the desktop.
+bool GetGameWindowClientOrigin(i32* x, i32* y);

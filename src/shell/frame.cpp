@@ -24,8 +24,10 @@
 #include "play/screens.h"
 #include "quiz/quiz.h"
 #include "shell/frame_messages.h"
+#include "shell/gamepad_pointer.h"
 #include "shell/game_modes.h"
 #include "shell/main_window.h"
+#include "shell/window_menu.h"
 
 namespace {
 
@@ -118,12 +120,22 @@ bool PrepareLevel() {
 }
 
 i32 RunFrame() {
+    // The game stands still under the window's menu.
+    if (WindowMenuShown()) {
+        if (LockBackBuffer()) {
+            DrawWindowMenu();
+            UnlockBackBuffer();
+        }
+        WinScreenDumpA();
+        return 1;
+    }
     const u32 t0 = timeGetTime();
     if (!setup_done && !HoldsLevelBack(game_mode)) {
         if (!PrepareLevel()) return 0;
         setup_done = 1;
     }
     PollKeyboard();
+    StepGamepadPointer();
     MoveCamera();
     UpdateBackdropScroll();
     UpdateBackdrop();

@@ -5,8 +5,12 @@
 #include "graphics/display.h"
 #include "graphics/present.h"
 #include "input/pointer.h"
+#include "input/typed_text.h"
+#include "platform/audio.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "shell/hot_keys.h"
+#include "shell/window_menu.h"
 
 i32 quit_without_asking = 0;
 
@@ -14,6 +18,13 @@ namespace {
 
 // The window title is a single blank until a status text replaces it.
 constexpr const char* kWindowTitle = " ";
+
+void OnKeyDown(const WindowEvent& event) {
+    if (WindowMenuShown())
+        WindowMenuKey(event.vkey);
+    else
+        HandleHotKey(event.vkey, event.alt);
+}
 
 void OnClose() {
     if (closing) return;
@@ -35,13 +46,18 @@ i32 RegisterMainWindowClass() {
 i32 CreateMainWindow(i32 /*show_command*/) {
     // Full screen has a fixed frame; the windowed display can be resized.
     const bool resizable = !fullscreen;
-    return CreateGameWindow(kWindowTitle, 2 * screen_width, 2 * screen_height, resizable) ? 1 : 0;
+    if (!CreateGameWindow(kWindowTitle, 2 * screen_width, 2 * screen_height, resizable)) return 0;
+    SetMainWindowTitle(kWindowTitle);
+    return 1;
 }
 
 void MainWndProc(const WindowEvent& event) {
     switch (event.type) {
         case EVENT_ACTIVATE:
             app_active = event.active;
+            // No frames run in the background, and no sound plays: the
+            // drum loop and the loops wait where they are.
+            PauseAudio(!app_active);
             break;
         case EVENT_PAINT:
             force_present = 1;
@@ -62,6 +78,11 @@ void MainWndProc(const WindowEvent& event) {
             quit_requested = 1;
             break;
         case EVENT_KEY_DOWN:
+            OnKeyDown(event);
+            break;
+        case EVENT_TEXT:
+            AddTypedText(event.text);
+            break;
         case EVENT_KEY_UP:
         case EVENT_SIZE:
         case EVENT_MOVE:
@@ -77,7 +98,7 @@ void SendCloseMessage() {
     MainWndProc(close);
 }
 
-void SetMainWindowTitle(const char* title) { SetGameWindowTitle(title); }
+void SetMainWindowTitle(const char* title) { SetWindowTitle(title); }
 
 void ScaleWindow(f32 scale, i32 /*repaint*/) {
     i32 width = screen_width;

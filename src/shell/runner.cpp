@@ -20,9 +20,12 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/gamepad.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
 #include "platform/present.h"
+#include "platform/tool_window.h"
+#include "shell/launch_dialog.h"
 #include "shell/message_loop.h"
 #include "shell/startup.h"
 #include "shell/state_dump.h"
@@ -61,6 +64,8 @@ constexpr const char* kHelp =
     "                     to display colours, and the copy floor (one window\n"
     "                     of the backdrop copied and converted); print both,\n"
     "                     their ratio and the peak memory at the last frame\n"
+    "  --no-dialog        start without the launch dialog, in the display kind\n"
+    "                     the settings and the words give\n"
     "  --help             this text\n"
     "\n"
     "The game's own words:\n"
@@ -83,6 +88,7 @@ constexpr const char* kHelp =
 struct RunnerState {
     RunnerOptions options;
     std::vector<ScriptEntry> script;
+    std::vector<ScriptEntry> dialog_steps;
     std::size_t next_entry = 0;
     u32 frames_run = 0;
     bool used = false;
@@ -207,6 +213,11 @@ bool ParseFrameOutput(const char* option, const char* text, FrameOutput* out, st
     return true;
 }
 
+void Fail(const std::string& message) {
+    std::fprintf(stderr, "abuzelbo: %s\n", message.c_str());
+    runner.failed = true;
+}
+
 // Posts one script entry as the system would send it.
 void Post(const ScriptEntry& entry) {
     switch (entry.action) {
@@ -236,6 +247,23 @@ void Post(const ScriptEntry& entry) {
         case SCRIPT_DEACTIVATE:
             PostActivate(false);
             break;
+        case SCRIPT_TEXT:
+            PostText(entry.text.c_str());
+            break;
+        case SCRIPT_PAD_ATTACH:
+            if (!AttachVirtualGamepad()) Fail("no virtual gamepad could be attached");
+            break;
+        case SCRIPT_PAD_BUTTON:
+            if (!SetVirtualGamepadButton(entry.text.c_str(), entry.button == 1)) Fail("pad button " + entry.text);
+            break;
+        case SCRIPT_PAD_STICK:
+            if (!SetVirtualGamepadStick(entry.x, entry.y)) Fail("pad stick");
+            break;
+        case SCRIPT_DIALOG_CLICK:
+        case SCRIPT_DIALOG_SHOT:
+        case SCRIPT_SPLASH_SHOT:
+            // The launch dialog's steps; they never reach the game window.
+            break;
     }
 }
 
@@ -249,10 +277,6 @@ bool PostDueEntries(u32 frame) {
     return posted;
 }
 
-void Fail(const std::string& message) {
-    std::fprintf(stderr, "abuzelbo: %s\n", message.c_str());
-    runner.failed = true;
-}
 
 bool BeforeFrame() {
     if (PostDueEntries(runner.frames_run + 1)) return false;
@@ -288,16 +312,17 @@ void AfterFrame() {
 
 // The game is inactive and no message waits.
 void Idle() {
-    if (!runner.options.headless) {
-        WaitForWindowEvent(10);
-        return;
-    }
     if (!runner.started) {
-        // A headless game is an active window the pointer has already
-        // moved over.
+        // A scripted game is an active window the pointer has already moved
+        // over, even on a desktop that gives it no focus (a virtual X
+        // display has no window manager).
         runner.started = true;
         PostActivate(true);
         PostPointerMove(runner.pointer_x, runner.pointer_y);
+        return;
+    }
+    if (!runner.options.headless) {
+        WaitForWindowEvent(10);
         return;
     }
     // No frames run while inactive, so time stands still: the script's
@@ -311,6 +336,32 @@ void Idle() {
 }
 
 constexpr LoopHooks kHooks = {BeforeFrame, AfterFrame, Idle};
+
+// Turns of the launch dialog a run waits after its last step before it
+// gives up on the dialog.
+constexpr i32 DIALOG_PATIENCE_TURNS = 500;
+
+void DialogTurn(i32 turn) {
+    const std::size_t step = static_cast<std::size_t>(turn - 1);
+    if (step >= runner.dialog_steps.size()) {
+        if (turn == static_cast<i32>(runner.dialog_steps.size()) + DIALOG_PATIENCE_TURNS) {
+            Fail("the launch dialog was still open after the script's last step");
+            i32 x = 0, y = 0;
+            LaunchControlCentre(LAUNCH_QUIT, &x, &y);
+            PostToolClick(TOOL_DIALOG, x, y);
+        }
+        return;
+    }
+    const ScriptEntry& entry = runner.dialog_steps[step];
+    if (entry.action == SCRIPT_DIALOG_CLICK) {
+        i32 x = 0, y = 0;
+        LaunchControlCentre(LaunchControlByName(entry.text.c_str()), &x, &y);
+        PostToolClick(TOOL_DIALOG, x, y);
+    } else if (!SaveToolWindowPicture(entry.action == SCRIPT_DIALOG_SHOT ? TOOL_DIALOG : TOOL_SPLASH,
+                                      entry.text.c_str())) {
+        Fail("cannot write the picture " + entry.text);
+    }
+}
 
 bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
     // A folder opens as a stream with nothing in it on Linux.
@@ -337,8 +388,37 @@ i32 ButtonFromName(const std::string& name) {
 }
 
 // One line of the script: "<frame> <action> [arguments]". Adds its entries.
+// "dialog click NAME", "dialog shot FILE", "dialog splash FILE": steps for
+// the launch dialog, taken one a turn while it shows.
+bool ParseDialogLine(std::istringstream& words, std::vector<ScriptEntry>* entries, std::string* error) {
+    std::string what, argument, extra;
+    words >> what >> argument;
+    ScriptEntry entry;
+    entry.frame = 0;
+    entry.text = argument;
+    if (what == "click" && LaunchControlByName(argument.c_str()) >= 0) {
+        entry.action = SCRIPT_DIALOG_CLICK;
+    } else if ((what == "shot" || what == "splash") && !argument.empty()) {
+        entry.action = what == "shot" ? SCRIPT_DIALOG_SHOT : SCRIPT_SPLASH_SHOT;
+    } else {
+        *error = "dialog wants click CONTROL, shot FILE or splash FILE";
+        return false;
+    }
+    if (words >> extra) {
+        *error = "unexpected \"" + extra + "\"";
+        return false;
+    }
+    entries->push_back(entry);
+    return true;
+}
+
 bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries, std::string* error) {
     std::istringstream words(line);
+    if (line.find_first_not_of(" \t") == line.find("dialog")) {
+        std::string dialog_word;
+        words >> dialog_word;
+        return ParseDialogLine(words, entries, error);
+    }
     std::string frame_word, action, a, b, c, extra;
     words >> frame_word >> action;
     i64 frame = 0;
@@ -398,6 +478,46 @@ bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries,
         } else {
             add(action == "press" ? SCRIPT_BUTTON_DOWN : SCRIPT_BUTTON_UP, entry.frame);
         }
+    } else if (action == "type") {
+        // The rest of the line, as typed: blanks too.
+        std::string rest;
+        std::getline(words, rest);
+        if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        if (rest.empty() || rest.size() >= 32) {
+            *error = "type wants 1 to 31 characters";
+            return false;
+        }
+        entry.text = rest;
+        add(SCRIPT_TEXT, entry.frame);
+    } else if (action == "pad") {
+        // pad attach | pad press NAME | pad release NAME | pad stick X Y
+        words >> a;
+        if (a == "attach") {
+            add(SCRIPT_PAD_ATTACH, entry.frame);
+        } else if (a == "press" || a == "release") {
+            words >> entry.text;
+            if (entry.text.empty()) {
+                *error = "pad " + a + " wants a button name";
+                return false;
+            }
+            entry.button = a == "press" ? 1 : 0;
+            add(SCRIPT_PAD_BUTTON, entry.frame);
+        } else if (a == "stick") {
+            words >> b >> c;
+            char* end_x = nullptr;
+            char* end_y = nullptr;
+            const long x = std::strtol(b.c_str(), &end_x, 10), y = std::strtol(c.c_str(), &end_y, 10);
+            if (b.empty() || c.empty() || *end_x || *end_y || x < -32768 || x > 32767 || y < -32768 || y > 32767) {
+                *error = "pad stick wants x and y from -32768 to 32767";
+                return false;
+            }
+            entry.x = static_cast<i32>(x);
+            entry.y = static_cast<i32>(y);
+            add(SCRIPT_PAD_STICK, entry.frame);
+        } else {
+            *error = "pad wants attach, press, release or stick";
+            return false;
+        }
     } else if (action == "close") {
         add(SCRIPT_CLOSE, entry.frame);
     } else if (action == "activate") {
@@ -451,6 +571,8 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             options->headless = true;
         } else if (name == "--measure" && !has_value) {
             options->measure = true;
+        } else if (name == "--no-dialog" && !has_value) {
+            options->no_dialog = true;
         } else if (name == "--frames") {
             if (!take_value()) return false;
             if (!ParseCount(value.c_str(), 0, UINT32_MAX, &n)) {
@@ -526,6 +648,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
                   !options.shots.empty() || !options.dumps.empty() || !options.audio_path.empty();
     if (!options.data_dir.empty()) SetDataDir(options.data_dir.c_str());
     if (!options.config_dir.empty()) SetConfigDir(options.config_dir.c_str());
+    SetLaunchDialogSkipped(options.no_dialog);
     if (!runner.used) return true;
 
     if (!options.input_path.empty()) {
@@ -535,6 +658,11 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
             *error = options.input_path + ": " + why;
             return false;
         }
+        // Frame 0 is the launch dialog's: those steps come before any frame.
+        for (const ScriptEntry& entry : runner.script)
+            if (entry.frame == 0) runner.dialog_steps.push_back(entry);
+        std::erase_if(runner.script, [](const ScriptEntry& entry) { return entry.frame == 0; });
+        if (!runner.dialog_steps.empty()) SetLaunchDialogHook(DialogTurn);
     }
     if (options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
     KeepPresentedPictures(!options.shots.empty() || options.measure);

@@ -17,6 +17,7 @@ struct RunnerOptions {
     bool help = false;
     bool headless = false;
     bool measure = false;  // time every frame and the copy floor; print them at the end
+    bool no_dialog = false;
     i64 frames = -1;    // -1: until the game ends
     i32 frame_ms = -1;  // virtual ms per frame; -1: the real clock (20 when headless)
     std::string input_path;
@@ -44,6 +45,13 @@ enum ScriptAction : i32 {
     SCRIPT_CLOSE,
     SCRIPT_ACTIVATE,
     SCRIPT_DEACTIVATE,
+    SCRIPT_TEXT,
+    SCRIPT_PAD_ATTACH,
+    SCRIPT_PAD_BUTTON,  // text: the button's name; button: 1 down, 0 up
+    SCRIPT_PAD_STICK,   // x, y: -32768..32767
+    SCRIPT_DIALOG_CLICK,   // text: a control of the launch dialog; frame 0
+    SCRIPT_DIALOG_SHOT,    // text: where the dialog's picture goes; frame 0
+    SCRIPT_SPLASH_SHOT,    // text: where the splash picture goes; frame 0
 };
 
 struct ScriptEntry {
@@ -53,6 +61,7 @@ struct ScriptEntry {
     i32 button = 0;  // 1 left, 2 right
     i32 x = 0;       // moves, in client pixels
     i32 y = 0;
+    std::string text;  // typed characters
 };
 
 // Reads the input script format of the README. Entries come out in frame

@@ -27,6 +27,7 @@ constexpr u32 REQUIRED_VERSION = 0x600;
 constexpr std::size_t COMMAND_LINE_BUFFER = 1024;
 
 bool headless_start = false;
+bool launch_dialog_skipped = false;
 i32 shutdown_done = 0;
 
 // The path by which the game was started: the command line up to the first
@@ -43,6 +44,8 @@ std::string FirstCommandWord(const char* command_line) {
 }  // namespace
 
 void SetHeadlessStart(bool headless) { headless_start = headless; }
+
+void SetLaunchDialogSkipped(bool skipped) { launch_dialog_skipped = skipped; }
 
 bool IsAnotherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, i32 own_pid) {
     const std::string first_word = FirstCommandWord(command_line);
@@ -84,7 +87,7 @@ i32 WinMain(const char* command_line, i32 show_command) {
     if (headless_start) {
         // No one to ask: a run without a display is windowed.
         fullscreen = 0;
-    } else if (RunLaunchOptionsDialog() == -1) {
+    } else if (!launch_dialog_skipped && RunLaunchOptionsDialog() == -1) {
         return 0;
     }
 

@@ -15,6 +15,10 @@ i32 WinMain(const char* command_line, i32 show_command);
 // no launch dialog, the windowed display, messages to stderr.
 void SetHeadlessStart(bool headless);
 
+// Starts without the launch dialog, in the display kind the settings and
+// the command line give.
+void SetLaunchDialogSkipped(bool skipped);
+
 // 1 when another process was started by the same path as this one.
 i32 AnotherInstanceRunning();
 // The rule behind it: the first word of the command line (cut at the first

@@ -9,10 +9,15 @@
 #include "core/frame_timing.h"
 #include "core/game_mode.h"
 #include "core/options.h"
+#include "core/play_area.h"
 #include "core/state.h"
+#include "frontend/menus.h"
 #include "frontend/players.h"
 #include "graphics/backdrop.h"
 #include "platform/clock.h"
+#include "platform/gamepad.h"
+#include "platform/present.h"
+#include "platform/window.h"
 #include "play/game_start.h"
 #include "play/lives.h"
 #include "play/play_field.h"
@@ -24,6 +29,7 @@
 #include "playfield/sprite.h"
 #include "playfield/stones.h"
 #include "quiz/quiz.h"
+#include "shell/window_menu.h"
 
 namespace {
 
@@ -146,6 +152,13 @@ std::string FormatStateDump(u32 frame) {
     Line(&out, "clock_ms %u", timeGetTime());
     Line(&out, "now_ms %u", now_ms);
     Line(&out, "game_mode %d %s", game_mode, GameModeName(game_mode));
+    i32 client_w = 0, client_h = 0;
+    GetGameWindowClientSize(&client_w, &client_h);
+    Line(&out, "display fullscreen %d window_fullscreen %d client %d %d window_menu %d", fullscreen,
+         GameWindowFullscreen() ? 1 : 0, client_w, client_h, window_menu_state);
+    const PictureRect shown = PictureInClientArea(screen_width, screen_height, client_w, client_h);
+    Line(&out, "picture_in_client %d %d %d %d", shown.left, shown.top, shown.width, shown.height);
+    Line(&out, "menu typed_name \"%s\" prompt \"%s\" gamepads %d", typed_name, prompt_text, GamepadCount());
     Line(&out, "setup_done %d", setup_done);
     Line(&out, "app_active %d", app_active);
     Line(&out, "level %d", level);

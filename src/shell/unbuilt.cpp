@@ -63,26 +63,3 @@ void EnterGameOver() {}
 void ShowTitleSprites(i32) {}
 i32 ScrollyText_BlitEx() { return 0; }
 
-// Front end: menus, players.
-void NameEntry() {}
-void OptionsMenu() {}
-void PlayersMenu() {}
-void AfterGameMenu() {}
-void PromptScreen() {}
-void StartMenu() {}
-void DifficultyMenu() {}
-// Menu widgets.
-void ShowCentrePanel() {}
-i32 MenuItem(const MenuRect*, const char*, i32, i32) { return 0; }
-i32 SpriteButton(i32, i32, i32, i32, i32, i32) { return 0; }
-void NavigationButtons(i32, i32, i32, i32*, i32, i32) {}
-void EndMenuFrame() {}
-void StartPrompt(i32, i32, PromptAction, i32, i32, i32, const char*, ...) {}
-
-
-// The launch dialog.
-// Until the dialog exists the game starts in a window.
-i32 RunLaunchOptionsDialog() {
-    fullscreen = 0;
-    return 0;
-}

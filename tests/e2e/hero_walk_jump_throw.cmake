@@ -2,7 +2,7 @@
 # virtual clock: he walks right, jumps onto a platform, stands on it and
 # throws a stone. Dumps and shots along the way stay in OUT for a look.
 #   cmake -DGAME=<abuzelbo> -DHELPER=<hero_level> -DDATA=<data folder> -DOUT=<scratch folder>
-#         -P hero_walk_jump_throw.cmake
+#         [-DPAD=1] -P hero_walk_jump_throw.cmake
 
 cmake_policy(SET CMP0057 NEW)
 file(REMOVE_RECURSE ${OUT})
@@ -16,12 +16,26 @@ endif()
 # 20 ms frames. By frame 400 the screen has faded in, the frame timing
 # has settled and the level's banner has flown off again; the hero starts
 # at the left, facing right.
-file(WRITE ${OUT}/input.txt
+# With -DPAD=1 a gamepad made of software plays the same moves: the stick
+# walks, A jumps, X throws.
+if(PAD)
+  file(WRITE ${OUT}/input.txt
+"5 pad attach
+400 pad stick 32767 0
+445 pad press a
+446 pad release a
+462 pad stick 0 0
+530 pad press x
+531 pad release x
+")
+else()
+  file(WRITE ${OUT}/input.txt
 "400 down right
 445 tap space
 462 up right
 530 tap rctrl
 ")
+endif()
 
 set(steps start:390 walk:435 air:465 landed:490 stand:525 throw:532 flight:538)
 set(shots start walk air landed throw flight)

@@ -1,0 +1,164 @@
+#include "frontend/menus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/game_mode.h"
+#include "core/state.h"
+#include "frontend/players.h"
+#include "input/input.h"
+#include "input/pointer.h"
+#include "input/typed_text.h"
+#include "platform/clock.h"
+#include "platform/keys.h"
+
+namespace {
+
+// The screens draw into no back buffer here: what is tested is what they
+// do with the keys, the pointer and the clock.
+class Menus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseVirtualClock(5000);
+        ResetMenuState();
+        SetDefaultPlayers(0);
+        std::memset(key_state, 0, sizeof key_state);
+        mouse_click = 0;
+        click_block_until = 0;
+        now_ms = 5000;
+    }
+    void TearDown() override {
+        std::memset(key_state, 0, sizeof key_state);
+        ResetMenuState();
+        SetDefaultPlayers(0);
+        game_mode = MODE_TITLE;
+        UseRealClock();
+    }
+    static void Hold(i32 scan, bool down) { key_state[scan] = down ? 0x80 : 0; }
+};
+
+TEST_F(Menus, TypedTextKeepsOnlyWhatANameCanHold) {
+    AddTypedText("Ab 1-\xC3\xA4?!z");  // an a-umlaut, a question and an exclamation mark are dropped
+    std::string taken;
+    for (char c = TakeTypedChar(); c; c = TakeTypedChar()) taken += c;
+    EXPECT_EQ(taken, "Ab 1-z");
+}
+
+TEST_F(Menus, NameEntryTypesUpTo23CharactersAndBackspaceRepeatsEvery100Ms) {
+    game_mode = MODE_NEW_PLAYER;
+    NameEntry();  // typing starts: earlier text is dropped
+    AddTypedText("Fatima");
+    NameEntry();
+    EXPECT_STREQ(typed_name, "Fatima");
+    AddTypedText("abcdefghijklmnopqrstuvwxyz");
+    NameEntry();
+    EXPECT_EQ(std::strlen(typed_name), 23u);
+    EXPECT_STREQ(typed_name, "Fatimaabcdefghijklmnopq");
+
+    Hold(SCAN_BACKSPACE, true);
+    std::string lengths;
+    for (int frame = 0; frame < 6; frame++) {
+        NameEntry();
+        lengths += std::to_string(std::strlen(typed_name)) + " ";
+        now_ms += 40;
+    }
+    // Deletes at 5000 and 5120: each more than 100 ms after the last.
+    EXPECT_EQ(lengths, "22 22 22 21 21 21 ");
+}
+
+TEST_F(Menus, ReturnMakesThePlayerAndEscapeLeavesWithoutOne) {
+    game_mode = MODE_NEW_PLAYER;
+    NameEntry();
+    AddTypedText("Yusuf");
+    Hold(SCAN_RETURN, true);
+    NameEntry();
+    EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
+    EXPECT_STREQ(players[0].name, "Yusuf");
+    EXPECT_EQ(current_player, 0);
+    // The typed name stays for the next visit; Escape makes nobody.
+    Hold(SCAN_RETURN, false);
+    game_mode = MODE_NEW_PLAYER;
+    NameEntry();
+    EXPECT_STREQ(typed_name, "Yusuf");
+    Hold(SCAN_ESCAPE, true);
+    NameEntry();
+    EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
+    EXPECT_STREQ(players[1].name, "Player 2");
+    // A name of blanks makes no player either.
+    Hold(SCAN_ESCAPE, false);
+    std::strcpy(typed_name, "   ");
+    game_mode = MODE_NEW_PLAYER;
+    Hold(SCAN_RETURN, true);
+    NameEntry();
+    EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
+    EXPECT_STREQ(players[1].name, "Player 2");
+}
+
+i32 action_calls = 0;
+i32 action_second = -1;
+void CountAction(i32, i32 second) {
+    action_calls++;
+    action_second = second;
+}
+
+TEST_F(Menus, PromptCountsDownAndReturnsWithoutItsAction) {
+    action_calls = 0;
+    StartPrompt(MODE_PLAYERS_MENU, 0, CountAction, 0, 4, 10, "Type '%s' to confirm", "Y");
+    EXPECT_EQ(game_mode, MODE_PROMPT);
+    EXPECT_STREQ(prompt_text, "Type 'Y' to confirm");
+    EXPECT_EQ(prompt_deadline, 15000u);
+    now_ms = 15000;
+    PromptScreen();
+    EXPECT_EQ(game_mode, MODE_PROMPT);
+    now_ms = 15001;
+    PromptScreen();
+    EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
+    EXPECT_EQ(action_calls, 0);
+}
+
+TEST_F(Menus, YRunsThePromptsActionEvenWithEscape) {
+    action_calls = 0;
+    StartPrompt(MODE_PLAYERS_MENU, 0, CountAction, 0, 4, 10, "Type 'Y' to confirm");
+    Hold(SCAN_ESCAPE, true);
+    Hold(SCAN_Y, true);
+    PromptScreen();
+    EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
+    EXPECT_EQ(action_calls, 1);
+    EXPECT_EQ(action_second, 4);
+}
+
+TEST_F(Menus, ItemsTakeALeftClickOnlyAndSoundOncePerItem) {
+    const MenuRect rect = {32, 100, 252, 120};
+    EXPECT_EQ(MenuItem(&rect, "Hiscores", 10, 10), 0);
+    mouse_click = 2;
+    EXPECT_EQ(MenuItem(&rect, "Hiscores", 40, 105), MENU_ITEM_HOVERED);
+    EXPECT_EQ(mouse_click, 2);
+    mouse_click = 1;
+    EXPECT_EQ(MenuItem(&rect, "Hiscores", 40, 105), MENU_ITEM_HOVERED | MENU_ITEM_CLICKED);
+    EXPECT_EQ(mouse_click, 0);
+    EXPECT_EQ(click_block_until, 6000u);
+    EXPECT_EQ(clicked_now, 1);
+    EndMenuFrame();
+    EXPECT_EQ(hovered_before.top, 100);
+    EXPECT_EQ(hovered_now.top, 0);
+    EXPECT_EQ(clicked_now, 0);
+}
+
+TEST_F(Menus, PlayerLineBlinksAndSelectsAPlayer) {
+    current_player = 10;
+    DrawPlayerLine();
+    EXPECT_EQ(current_player, 0);
+    EXPECT_EQ(player_line_style, 2);
+    EXPECT_EQ(blink_phase, 1);
+    now_ms += 400;
+    DrawPlayerLine();
+    EXPECT_EQ(player_line_style, 2);
+    now_ms += 101;
+    DrawPlayerLine();
+    EXPECT_EQ(player_line_style, 1);
+    EXPECT_EQ(blink_phase, 0);
+}
+
+}  // namespace
