@@ -649,6 +649,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
     if (!options.data_dir.empty()) SetDataDir(options.data_dir.c_str());
     if (!options.config_dir.empty()) SetConfigDir(options.config_dir.c_str());
     SetLaunchDialogSkipped(options.no_dialog);
+    SetScriptedStart(runner.used);
     if (!runner.used) return true;
 
     if (!options.input_path.empty()) {

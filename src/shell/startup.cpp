@@ -28,6 +28,7 @@ constexpr std::size_t COMMAND_LINE_BUFFER = 1024;
 
 bool headless_start = false;
 bool launch_dialog_skipped = false;
+bool scripted_start = false;
 i32 shutdown_done = 0;
 
 // The path by which the game was started: the command line up to the first
@@ -44,6 +45,8 @@ std::string FirstCommandWord(const char* command_line) {
 }  // namespace
 
 void SetHeadlessStart(bool headless) { headless_start = headless; }
+
+void SetScriptedStart(bool scripted) { scripted_start = scripted; }
 
 void SetLaunchDialogSkipped(bool skipped) { launch_dialog_skipped = skipped; }
 
@@ -62,7 +65,7 @@ i32 AnotherInstanceRunning() {
 
 i32 WinMain(const char* command_line, i32 show_command) {
     // Test runs may start several games at once.
-    if (!headless_start && AnotherInstanceRunning()) return 0;
+    if (!headless_start && !scripted_start && AnotherInstanceRunning()) return 0;
     if (headless_start) SetMessageBoxHandler(PrintMessageBox);
 
     RegisterMainWindowClass();

@@ -15,6 +15,10 @@ i32 WinMain(const char* command_line, i32 show_command);
 // no launch dialog, the windowed display, messages to stderr.
 void SetHeadlessStart(bool headless);
 
+// A run driven by a script (tests may start several at once): no
+// single-instance test.
+void SetScriptedStart(bool scripted);
+
 // Starts without the launch dialog, in the display kind the settings and
 // the command line give.
 void SetLaunchDialogSkipped(bool skipped);
