@@ -57,7 +57,7 @@ constexpr SizeCommand kSizes[] = {
 
 constexpr TextRect kMenuBox = {16, 22, 306, 194};
 constexpr TextRect kMenuTitle = {24, 24, 300, 44};
-constexpr TextRect kAboutBox = {40, 8, 280, 192};
+constexpr TextRect kAboutBox = {28, 8, 292, 192};
 constexpr TextRect kAboutText = {60, 110, 276, 130};
 constexpr TextRect kAboutOk = {140, 160, 180, 180};
 

@@ -13,6 +13,7 @@
 #include "input/typed_text.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -159,6 +160,50 @@ TEST_F(Menus, PlayerLineBlinksAndSelectsAPlayer) {
     DrawPlayerLine();
     EXPECT_EQ(player_line_style, 1);
     EXPECT_EQ(blink_phase, 0);
+}
+
+struct ItemCase {
+    void (*screen)();
+    i32 mode;
+    i32 row;
+    i32 leads_to;
+};
+
+// Each item of the option, player and after-game menus, clicked with the
+// pointer over its row (the window is twice the play screen).
+TEST_F(Menus, EveryItemLeadsToItsScreen) {
+    ASSERT_TRUE(StartPlatform(true));
+    ASSERT_TRUE(CreateGameWindow(" ", 640, 400, true));
+    const ItemCase cases[] = {
+        {OptionsMenu, MODE_OPTIONS_MENU, 0, MODE_HISCORES},
+        {OptionsMenu, MODE_OPTIONS_MENU, 1, MODE_PERSONAL_BEST},
+        {OptionsMenu, MODE_OPTIONS_MENU, 2, MODE_PLAYERS_MENU},
+        {OptionsMenu, MODE_OPTIONS_MENU, 3, MODE_TITLE},
+        {PlayersMenu, MODE_PLAYERS_MENU, 0, MODE_SELECT_PLAYER},
+        {PlayersMenu, MODE_PLAYERS_MENU, 1, MODE_NEW_PLAYER},
+        {PlayersMenu, MODE_PLAYERS_MENU, 2, MODE_DELETE_PLAYER},
+        {PlayersMenu, MODE_PLAYERS_MENU, 3, MODE_OPTIONS_MENU},
+        {AfterGameMenu, MODE_AFTER_GAME_MENU, 0, MODE_HISCORES_AFTER_GAME},
+        {AfterGameMenu, MODE_AFTER_GAME_MENU, 1, MODE_PERSONAL_BEST_AFTER_GAME},
+        {AfterGameMenu, MODE_AFTER_GAME_MENU, 2, MODE_TITLE},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(c.leads_to);
+        game_mode = c.mode;
+        click_block_until = 0;
+        PointerMoved(2 * 100, 2 * (110 + 20 * c.row), 0);
+        mouse_click = 1;
+        c.screen();
+        EXPECT_EQ(game_mode, c.leads_to);
+        EXPECT_EQ(mouse_click, 0);
+    }
+    // A right click on an item does nothing.
+    game_mode = MODE_AFTER_GAME_MENU;
+    click_block_until = 0;
+    mouse_click = 2;
+    AfterGameMenu();
+    EXPECT_EQ(game_mode, MODE_AFTER_GAME_MENU);
+    DestroyGameWindow();
 }
 
 }  // namespace
