@@ -56,9 +56,11 @@ bool ReadWav(const std::string& path, Samples* out, std::string* error) {
 }
 
 std::vector<unsigned char> WavBytes(const Samples& samples) {
-    std::vector<unsigned char> out;
     const uint32_t data = uint32_t(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    // Made with its first bytes and its whole size: an insert into an empty
+    // vector trips a false overflow warning in optimised builds.
+    std::vector<unsigned char> out{'R', 'I', 'F', 'F'};
+    out.reserve(44 + data);
     Put(&out, 36 + data, 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     Put(&out, 16, 4);
