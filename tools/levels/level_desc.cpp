@@ -35,9 +35,19 @@ bool ToInt(std::string_view word, int* value) {
     return ec == std::errc() && ptr == end && *value >= -kNumberLimit && *value <= kNumberLimit;
 }
 
+// 'word' and the text after it, built piece by piece: a chain of + on a
+// word trips a false overlap warning in optimised builds.
+std::string Quoted(std::string_view word, std::string_view after) {
+    std::string text = "'";
+    text.append(word);
+    text.append("' ");
+    text.append(after);
+    return text;
+}
+
 std::string NotANumber(std::string_view word) {
-    return "'" + std::string(word) + "' is not a whole number from " + std::to_string(-kNumberLimit) + " to " +
-           std::to_string(kNumberLimit);
+    return Quoted(word, "is not a whole number from " + std::to_string(-kNumberLimit) + " to " +
+                            std::to_string(kNumberLimit));
 }
 
 class Parser {
@@ -72,7 +82,7 @@ private:
 
     // Reads `count` integers starting at word `first`.
     bool Ints(size_t first, size_t count, int* values) {
-        if (words_.size() < first + count) return Fail("'" + std::string(words_[0]) + "' needs more numbers");
+        if (words_.size() < first + count) return Fail(Quoted(words_[0], "needs more numbers"));
         for (size_t i = 0; i < count; ++i) {
             if (!ToInt(words_[first + i], &values[i]))
                 return Fail(NotANumber(words_[first + i]));
@@ -111,7 +121,7 @@ private:
             return true;
         }
         if (op == "title" || op == "theme" || op == "backdrop" || op == "collision") {
-            if (words_.size() < 2) return Fail("'" + std::string(op) + "' needs a value");
+            if (words_.size() < 2) return Fail(Quoted(op, "needs a value"));
             std::string value;
             for (size_t i = 1; i < words_.size(); ++i) {
                 if (i > 1) value += ' ';
