@@ -122,9 +122,32 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
     return found;
 }
 
+namespace {
+
+bool ReadFontFile(const char* path, std::vector<u8>* bytes) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = ok && size > 0 && size < (1L << 30) && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes->resize(static_cast<std::size_t>(size));
+        ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
+    }
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
+
 GameFont* OpenGameFont(const char* path, i32 pixel_height) {
     if (pixel_height < 1 || !StartTtf()) return nullptr;
-    TTF_Font* ttf = TTF_OpenFont(path, pixel_height);
+    // The font file is read in one go: read through a file, the font
+    // library seeks and reads a few bytes at a time, thousands of calls per
+    // font, which was most of the game's start-up.
+    std::vector<u8> bytes;
+    if (!ReadFontFile(path, &bytes)) return nullptr;
+    TTF_Font* ttf = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixel_height);
     if (!ttf) return nullptr;
     // Crisp one-colour glyphs, and no kerning: a text is as wide as the sum
     // of its characters' advances, which lets lines be measured in pieces.
