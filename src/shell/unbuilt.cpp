@@ -27,11 +27,6 @@
 #include "sound/sound.h"
 
 
-i32 ShowMessage(const char*, u32) { return 1; }
-i32 message_on = 0;
-u32 message_until = 0;
-void ResetMessageBox() {}
-i32 RenderMessageText(const char*, ...) { return 0; }
 void StartOneHitDeathMode() {}
 
 
@@ -51,7 +46,6 @@ void ShowBanner(i32) {}
 void ShowLevelTitle(i32) {}
 void DrawPowerGauge() {}
 void DrawLives() {}
-void DrawScore() {}
 
 // Play.
 i32 CheckHeroAlive() { return 1; }
@@ -61,5 +55,4 @@ void PauseMenu() {}
 void GameOverScreen() {}
 void EnterGameOver() {}
 void ShowTitleSprites(i32) {}
-i32 ScrollyText_BlitEx() { return 0; }
 
