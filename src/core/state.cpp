@@ -4,6 +4,7 @@ i32 quit_requested = 0;
 i32 app_active = 0;
 i32 fullscreen = 0;
 i32 closing = 0;
+i32 quit_without_asking = 0;
 i32 setup_done = 0;
 i32 debug_enabled = 0;
 i32 error_stop = 0;
@@ -20,7 +21,7 @@ u32 timings_until = 0;
 TimingSums timing_sums = {};
 
 void ResetProcessState() {
-    quit_requested = app_active = fullscreen = closing = 0;
+    quit_requested = app_active = fullscreen = closing = quit_without_asking = 0;
     setup_done = debug_enabled = error_stop = 0;
     now_ms = title_restore_time = 0;
     top_message[0] = debug_text[0] = 0;

@@ -10,6 +10,7 @@ extern i32 quit_requested;  // ends the message loop
 extern i32 app_active;      // frames run only while the application is active
 extern i32 fullscreen;      // full-screen display (else windowed)
 extern i32 closing;         // a close was accepted; later close requests are ignored
+extern i32 quit_without_asking;  // the title screen's quit button: close without the question
 extern i32 setup_done;      // PrepareLevel has run; clear it to have it run again
 extern i32 debug_enabled;   // the debug phrase was on the command line
 extern i32 error_stop;      // StopWithError ended the game: the process fails

@@ -1,6 +1,8 @@
 // Starting the game, a level and a restart after a lost life.
 #pragma once
 
+#include <cstdio>
+
 #include "core/play_state.h"
 #include "platform/types.h"
 
@@ -19,5 +21,6 @@ void StartCurrentLevel();
 void LevelStart(i32 level);
 // Resets the per-attempt state; attempt > 0 also restarts the level.
 void RestartLevel(i32 level, i32 attempt);
-// At exit.
+// The debug log, when one is open; closed at exit.
+extern std::FILE* debug_log;
 void CloseDebugLog();

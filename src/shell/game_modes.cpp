@@ -4,6 +4,7 @@
 #include "frontend/menus.h"
 #include "frontend/player_screens.h"
 #include "frontend/players.h"
+#include "frontend/title_screen.h"
 #include "play/game_start.h"
 #include "play/lives.h"
 #include "play/score.h"

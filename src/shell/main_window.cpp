@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "core/game_mode.h"
 #include "core/messages.h"
 #include "core/state.h"
 #include "graphics/display.h"
@@ -7,21 +8,24 @@
 #include "input/pointer.h"
 #include "input/typed_text.h"
 #include "platform/audio.h"
+#include "platform/keys.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "play/screens.h"
 #include "shell/hot_keys.h"
 #include "shell/window_menu.h"
-
-i32 quit_without_asking = 0;
 
 namespace {
 
 // The window title is a single blank until a status text replaces it.
 constexpr const char* kWindowTitle = " ";
 
+// Esc pauses gameplay and the quiz; the other keys are hot keys.
 void OnKeyDown(const WindowEvent& event) {
     if (WindowMenuShown())
         WindowMenuKey(event.vkey);
+    else if (event.vkey == VKEY_ESCAPE && (game_mode == MODE_PLAY || game_mode == MODE_QUIZ))
+        EnterPauseMenu();
     else
         HandleHotKey(event.vkey, event.alt);
 }

@@ -4,8 +4,6 @@
 #include "platform/events.h"
 #include "platform/types.h"
 
-extern i32 quit_without_asking;  // the title screen's quit button: close without the question
-
 // Attaches the window's close handling to quit requests (the window class
 // itself has no counterpart here). Returns 1.
 i32 RegisterMainWindowClass();

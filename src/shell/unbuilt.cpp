@@ -37,22 +37,13 @@ void TouchBook(Sprite*) {}
 void TitleBanner(i32) {}
 void BannerRoutine(Sprite*) {}
 i32 StartFinalScene() { return 100; }
-i32 PlaceTitlePictures(i32 first_slot) { return first_slot + 5; }
 i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
 void ShowQuizToken(i32) {}
 
 // Game start, the screens beside play, the quiz, the command line.
-void ShowBanner(i32) {}
-void ShowLevelTitle(i32) {}
 void DrawPowerGauge() {}
 void DrawLives() {}
 
 // Play.
 i32 CheckHeroAlive() { return 1; }
-void CloseDebugLog() {}
-void TitleScreen() {}
-void PauseMenu() {}
-void GameOverScreen() {}
-void EnterGameOver() {}
-void ShowTitleSprites(i32) {}
 

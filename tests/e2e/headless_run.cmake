@@ -13,7 +13,7 @@ file(WRITE ${OUT}/input.txt
 10 down right
 20 up right
 30 tap space
-40 click left 180 340
+40 click left 40 40
 50 move 320 200
 60 press right
 61 release right
