@@ -27,7 +27,6 @@
 #include "sound/sound.h"
 
 
-void StartOneHitDeathMode() {}
 
 
 // Salat, banner, final scene, title pictures and quiz tokens; the slots
@@ -41,9 +40,6 @@ i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
 void ShowQuizToken(i32) {}
 
 // Game start, the screens beside play, the quiz, the command line.
-void DrawPowerGauge() {}
-void DrawLives() {}
 
 // Play.
-i32 CheckHeroAlive() { return 1; }
 
