@@ -13,9 +13,11 @@
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
 #include "playfield/timed_calls.h"
+#include "playfield/title_pictures.h"
 #include "sound/sound.h"
 
 i32 next_free_slot = 0;
+LevelSetUp level_setups[NUM_LEVEL_SETUPS] = {SetUpWarehouse, SetUpSouk, SetUpVaults, StartFinalScene};
 
 namespace {
 
@@ -23,19 +25,6 @@ constexpr f32 DEFAULT_MAX_X_VEL = 24;
 constexpr f32 DEFAULT_MAX_UP_VEL = 32;
 constexpr f32 DEFAULT_MAX_DOWN_VEL = 32;
 constexpr i32 PILLAR_STEP = 32;
-
-i32 RunSetUp(i32 level) {
-    switch (level) {
-        case LEVEL_WAREHOUSE:
-            return SetUpWarehouse();
-        case LEVEL_SOUK:
-            return SetUpSouk();
-        case LEVEL_VAULTS:
-            return SetUpVaults();
-        default:
-            return StartFinalScene();
-    }
-}
 
 // The gauge marks are 2000, then 4000 apart; a level starts between marks 5 and 6.
 void StartPower() {
@@ -59,8 +48,11 @@ void StartLevel(i32 level) {
     EnemiesLeft = 0;
     now_ms = timeGetTime();
     ClearTimedCalls();
+    final_scene = FinalScene{};
 
-    i32 slot = RunSetUp(level);
+    // Anything past the last level is the final scene.
+    const LevelSetUp set_up = level_setups[level >= 0 && level < LEVEL_FINAL_SCENE ? level : LEVEL_FINAL_SCENE];
+    i32 slot = set_up ? set_up() : 0;
     if (level != LEVEL_FINAL_SCENE) PlaceCoins(FIRST_COIN_SLOT);
     slot = PlaceTitlePictures(slot);
     StartSprites();

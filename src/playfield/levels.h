@@ -14,6 +14,12 @@ constexpr i32 START_POWER_MARK_STEP = 4000;
 // The slot after the quiz tokens: the game-over screen places its pictures there.
 extern i32 next_free_slot;
 
+// Each level's set-up, the final scene's last; each returns the next free
+// slot. A test may put a small level of its own in a level's place.
+using LevelSetUp = i32 (*)();
+constexpr int NUM_LEVEL_SETUPS = 4;
+extern LevelSetUp level_setups[NUM_LEVEL_SETUPS];
+
 // Silences the loops, runs the level's set-up, adds what every level shares
 // and readies the sprites for the first frame.
 void StartLevel(i32 level);

@@ -50,5 +50,6 @@ i32 PlaceTitlePictures(i32 first_slot) {
         s->is_active = 0;
         *picture.slot = slot++;
     }
+    if (Sprite* banner = PlacedSprite(level_title_slot)) banner->is_active = 0;
     return slot;
 }

@@ -29,5 +29,8 @@ constexpr i16 FRAME_PROMPT_LIT = 260;
 
 // The picture in `slot`, or null when the slot holds none.
 Sprite* PlacedSprite(i32 slot);
+// Places the pictures hidden from `first_slot` (and hides the level's
+// banner); returns the next free slot.
+i32 PlaceTitlePictures(i32 first_slot);
 // Forgets every slot (no level placed them yet).
 void ResetTitlePictureSlots();

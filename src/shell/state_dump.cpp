@@ -70,6 +70,7 @@ void LevelLines(std::string* out) {
 const char* HeroState(const Sprite& hero) {
     if (!hero.is_active) return "inactive";
     if (hero.routine == DyingRoutine) return "dying";
+    if (hero.routine == SalatRoutine) return "praying";
     if (hero.routine == HeroJumpRoutine) return "jumping";
     if (hero.XVel != 0.0f) return "walking";
     return "standing";
@@ -144,6 +145,22 @@ void QuizLines(std::string* out) {
     }
 }
 
+// The final scene: how many worshippers, where the imam prays, and how
+// many pray together.
+void FinalSceneLines(std::string* out) {
+    const FinalScene& scene = final_scene;
+    if (scene.total == 0) return;
+    int together = 0;
+    for (int i = 0; i < scene.total && scene.first_slot + i < MAX_SPRITES; i++) {
+        const Sprite* s = sprite[scene.first_slot + i];
+        together += s && (s->routine == GroupPrayerRoutine || s->routine == ImamPrayerRoutine);
+    }
+    const Sprite* late = scene.latecomer;
+    const bool late_prays = late && late->routine == GroupPrayerRoutine;
+    Line(out, "final_scene total %d imam_plane %d arrived %d praying_together %d latecomer_praying %d ended %d",
+         scene.total, scene.imam_plane, scene.arrived, together, late_prays ? 1 : 0, scene.ended);
+}
+
 }  // namespace
 
 std::string FormatStateDump(u32 frame) {
@@ -176,6 +193,7 @@ std::string FormatStateDump(u32 frame) {
     Line(&out, "top_message \"%s\"", top_message);
     QuizLines(&out);
     LevelLines(&out);
+    FinalSceneLines(&out);
     SpriteLines(&out);
     LastingLines(&out);
     return out;

@@ -26,20 +26,3 @@
 #include "shell/settings.h"
 #include "sound/sound.h"
 
-
-
-
-// Salat, banner, final scene, title pictures and quiz tokens; the slots
-// they would take are kept free.
-i32 level_title_slot = 0;
-void TouchBook(Sprite*) {}
-void TitleBanner(i32) {}
-void BannerRoutine(Sprite*) {}
-i32 StartFinalScene() { return 100; }
-i32 PlaceQuizTokens(i32 first_slot) { return first_slot + 8; }
-void ShowQuizToken(i32) {}
-
-// Game start, the screens beside play, the quiz, the command line.
-
-// Play.
-
