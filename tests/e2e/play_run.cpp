@@ -1,0 +1,83 @@
+// The game as abuzelbo runs it, with a few changes a test asks for first:
+//
+//   play_run [--lives N] [--book-level] <abuzelbo's options and words>
+//
+//   --lives N      the game starts with N lives (the debug start leaves 0)
+//   --book-level   THE WAREHOUSE's objects are replaced by a small set: the
+//                  hero at his start, the bucket and the green book just to
+//                  his right, and one watcher a stone's throw beyond them
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/command_line.h"
+#include "platform/window.h"
+#include "play/lives.h"
+#include "playfield/enemies.h"
+#include "playfield/level_parts.h"
+#include "playfield/levels.h"
+#include "playfield/stones.h"
+#include "shell/runner.h"
+#include "shell/startup.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
+namespace {
+
+// Coins out of the way, on the warehouse's top right floor.
+constexpr i16 BOOK_LEVEL_COINS[16][4] = {
+    {640, 70, 0, 0}, {656, 70, 0, 0}, {672, 70, 0, 0}, {688, 70, 0, 0}, {704, 70, 0, 0}, {720, 70, 0, 0},
+    {736, 70, 0, 0}, {752, 70, 0, 0}, {640, 70, 0, 0}, {656, 70, 0, 0}, {672, 70, 0, 0}, {688, 70, 0, 0},
+    {704, 70, 0, 0}, {720, 70, 0, 0}, {736, 70, 0, 0}, {752, 70, 0, 0},
+};
+
+// All on the warehouse's main floor (y 380), left of its first crate.
+i32 SetUpBookLevel() {
+    BeginLevel(BOOK_LEVEL_COINS);
+    PlaceHeroRight(170, 380, 2.0f, 28, 16);
+    PlaceBucket(200, 374);
+    PlaceBook(33, 235, 380);
+    PlaceWatcher(330, 380, -1);
+    PlaceBanner(34, 0);
+    return MakeStonePools(35);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> rest = {argv[0]};
+    i32 start_lives = -1;
+    for (int i = 1; i < argc; i++) {
+        if (std::strcmp(argv[i], "--lives") == 0 && i + 1 < argc) {
+            start_lives = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--book-level") == 0) {
+            level_setups[0] = SetUpBookLevel;
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+
+    RunnerOptions options;
+    std::string error;
+    if (!ParseRunnerOptions(static_cast<int>(rest.size()), rest.data(), &options, &error)) {
+        std::fprintf(stderr, "play_run: %s\n", error.c_str());
+        return 2;
+    }
+    if (!StartRunner(options, &error)) {
+        std::fprintf(stderr, "play_run: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<const char*> words;
+    for (const std::string& word : options.game_words) words.push_back(word.c_str());
+    SetCommandLine(static_cast<int>(words.size()), words.data());
+    if (start_lives >= 0) lives = start_lives;
+
+    WinMain(GetCommandLine(), 1);
+    const int code = RunnerExitCode();
+    StopPlatform();
+    return code;
+}
