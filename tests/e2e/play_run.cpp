@@ -18,7 +18,6 @@
 #include "playfield/enemies.h"
 #include "playfield/level_parts.h"
 #include "playfield/levels.h"
-#include "playfield/salat.h"
 #include "playfield/stones.h"
 #include "shell/runner.h"
 #include "shell/startup.h"
@@ -76,10 +75,6 @@ int main(int argc, char** argv) {
     for (const std::string& word : options.game_words) words.push_back(word.c_str());
     SetCommandLine(static_cast<int>(words.size()), words.data());
     if (start_lives >= 0) lives = start_lives;
-    // The game reads its switch words at start-up; "namaz=0" is set here as
-    // well, so the book level's run does not wait for that reading.
-    for (const std::string& word : options.game_words)
-        if (word == "namaz=0") skip_salat = 1;
 
     WinMain(GetCommandLine(), 1);
     const int code = RunnerExitCode();
