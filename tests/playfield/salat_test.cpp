@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level_fixture.h"
+#include "core/options.h"
 #include "playfield/ground.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
