@@ -53,7 +53,7 @@ void StartDying(Sprite* hero) {
     hero->is_protected = 1;
     hero->is_active = 1;
     StopMotion(hero);
-    SetAnimation(hero, DYING_SEQ);
+    SetAnimation(hero, SEQ_DYING);
     hero->max_up_vel = DYING_MAX_UP_VEL;
     hero->routine = DyingRoutine;
     StopHorizontal(hero);
@@ -83,7 +83,7 @@ i32 CheckHeroAlive() {
 void StartOneHitDeathMode() {
     Sprite* hero = sprite[ZELBO];
     if (!hero) return;
-    InitSprite(hero, safe_x, safe_y - OHDM_START_ABOVE_SAFE, OHDM_HERO_BOUND, OHDM_HERO_BOUND, WALK_LEFT_SEQ,
+    InitSprite(hero, safe_x, safe_y - OHDM_START_ABOVE_SAFE, OHDM_HERO_BOUND, OHDM_HERO_BOUND, SEQ_WALK_LEFT,
                nullptr, 0, 0, 0);
     hero->fGravity = OHDM_GRAVITY;
     hero->fYAccn = OHDM_GRAVITY;

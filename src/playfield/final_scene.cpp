@@ -12,8 +12,10 @@
 #include "graphics/backdrop.h"
 #include "playfield/enemies.h"
 #include "playfield/hero_sequences.h"
+#include "playfield/level_parts.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
+#include "playfield/title_pictures.h"
 
 FinalScene final_scene;
 
@@ -82,7 +84,7 @@ void EndSceneAtLastEntry(const Sprite* s) {
     scene.ended = 1;
     game_mode = MODE_TITLE;
     for (const i32 slot : {banner_slot, title_start_slot, title_quit_slot, title_options_slot})
-        if (slot >= 1 && slot < MAX_SPRITES) sprite[slot]->is_active = 1;
+        if (Sprite* picture = PlacedSprite(slot)) picture->is_active = 1;
 }
 
 void ImamWaitsToStand(Sprite* imam) {
@@ -99,7 +101,7 @@ i32 StartFinalScene() {
     if (count > MOST_WORSHIPPERS) count = MOST_WORSHIPPERS;
     if (count < FEWEST_WORSHIPPERS) count = FEWEST_WORSHIPPERS;
     EnemiesLeft = 0;
-    ResetSprites();
+    ClearPlayField();
     far_planes_on = 1;
     return PlaceCongregation(FINAL_SCENE_FIRST_SLOT, FINAL_SCENE_ROWS, static_cast<i32>(count));
 }

@@ -50,10 +50,10 @@ const i16 SEQ_STAND_UP[] = {18, 30, 19, 20, 20, 20, 21, 20, 22, 20, 9, 50, 9, ST
 
 namespace {
 
-const i16 WALK_RIGHT_24_SEQ[] = {25, 24, 27, 24, ANIM_WRAP, 0};
-const i16 WALK_RIGHT_36_SEQ[] = {25, 36, 27, 36, ANIM_WRAP, 0};
-const i16 WALK_LEFT_24_SEQ[] = {26, 24, 28, 24, ANIM_WRAP, 0};
-const i16 WALK_LEFT_36_SEQ[] = {26, 36, 28, 36, ANIM_WRAP, 0};
+const i16 SEQ_WALK_RIGHT_24[] = {25, 24, 27, 24, ANIM_WRAP, 0};
+const i16 SEQ_WALK_RIGHT_36[] = {25, 36, 27, 36, ANIM_WRAP, 0};
+const i16 SEQ_WALK_LEFT_24[] = {26, 24, 28, 24, ANIM_WRAP, 0};
+const i16 SEQ_WALK_LEFT_36[] = {26, 36, 28, 36, ANIM_WRAP, 0};
 
 // Words up to and including the code that ends the sequence.
 int SequenceWords(const i16* sequence) {
@@ -91,8 +91,8 @@ i16* CopyForLook(const i16* sequence, bool salat, i16 offset) {
 }  // namespace
 
 const i16* anim_sets[NUM_ANIM_SETS][ANIM_SET_SIZE] = {
-    {SEQ_SALAT, SEQ_STAND_RIGHT, SEQ_STAND_LEFT, SEQ_WALK_RIGHT, WALK_RIGHT_24_SEQ, WALK_RIGHT_36_SEQ, SEQ_WALK_LEFT,
-     WALK_LEFT_24_SEQ, WALK_LEFT_36_SEQ, SEQ_SIT, SEQ_STAND_UP},
+    {SEQ_SALAT, SEQ_STAND_RIGHT, SEQ_STAND_LEFT, SEQ_WALK_RIGHT, SEQ_WALK_RIGHT_24, SEQ_WALK_RIGHT_36, SEQ_WALK_LEFT,
+     SEQ_WALK_LEFT_24, SEQ_WALK_LEFT_36, SEQ_SIT, SEQ_STAND_UP},
 };
 
 void FreeAnimSets() {

@@ -67,13 +67,13 @@ struct ScreenPicture {
 void TouchBook(Sprite* book) {
     Sprite* hero = sprite[ZELBO];
     if (EnemiesLeft > 0 || !bucket_taken || !hero) return;
-    if (hero->AnimBase == SALAT_SEQ || hero->StateFlag != STATE_STANDING) return;
+    if (hero->AnimBase == SEQ_SALAT || hero->StateFlag != STATE_STANDING) return;
 
     StopMotion(hero);
     if (skip_salat) {
         level_complete = 1;
     } else {
-        SetAnimation(hero, SALAT_SEQ);
+        SetAnimation(hero, SEQ_SALAT);
         SetDrumVolume(0);
         hero->routine = SalatRoutine;
         SayPhrase(book, "Takbir");

@@ -4,6 +4,7 @@
 #include "play/play_field.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
+#include "playfield/title_pictures.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "level_fixture.h"
 #include "core/options.h"
+#include "level_fixture.h"
 #include "playfield/ground.h"
 #include "playfield/hero_sequences.h"
 #include "playfield/salat.h"
+#include "playfield/title_pictures.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(Salat, TouchingTheBookStartsTheSalat) {
     ClearTheLevel();
     TouchBook(book);
     EXPECT_TRUE(Praying());
-    EXPECT_EQ(Hero()->AnimBase, SALAT_SEQ);
+    EXPECT_EQ(Hero()->AnimBase, SEQ_SALAT);
     EXPECT_EQ(Hero()->Param, 3);
     EXPECT_EQ(Hero()->is_protected, 1);
     EXPECT_TRUE(book->Flags & SF_INVENTORY);
