@@ -279,7 +279,10 @@ bool PostDueEntries(u32 frame) {
 
 
 bool BeforeFrame() {
-    if (PostDueEntries(runner.frames_run + 1)) return false;
+    const u32 frame = runner.frames_run + 1;
+    bool posted = PostDueEntries(frame);
+    if (runner_extra_input && runner_extra_input(frame)) posted = true;
+    if (posted) return false;
     if (runner.options.measure) measured.frame_start = std::chrono::steady_clock::now();
     return true;
 }
@@ -536,6 +539,10 @@ bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries,
 }
 
 }  // namespace
+
+bool (*runner_extra_input)(u32 frame) = nullptr;
+
+void PostScriptEntry(const ScriptEntry& entry) { Post(entry); }
 
 bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* options, std::string* error) {
     *options = RunnerOptions{};

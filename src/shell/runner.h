@@ -68,6 +68,13 @@ struct ScriptEntry {
 // order (lines of one frame in their written order).
 bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries, std::string* error);
 
+// Input a test's own driver adds: called before each frame, after the
+// script's entries for it are posted; returns true when it posted input
+// (with PostScriptEntry). Null: none.
+extern bool (*runner_extra_input)(u32 frame);
+// Posts one entry's input now, as the script would.
+void PostScriptEntry(const ScriptEntry& entry);
+
 // Prepares the run: folders, clock, script, hooks into the message loop.
 // Call before WinMain.
 bool StartRunner(const RunnerOptions& options, std::string* error);

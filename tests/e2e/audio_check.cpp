@@ -1,11 +1,12 @@
 // Checks the sound file of a headless run against its per-frame state
-// dumps: the level's drum loop sounds from the frame the level started, and
-// each jump, stone throw and coin pickup sound from the frame in
-// which the dumps show it happening. A sound is found by correlating the
+// dumps: the level's drum loop and the basmala sound from the frame the
+// level started, and each jump, stone throw and coin pickup sound from the
+// frame in which the dumps show it happening. A sound is found by correlating the
 // run's sound with the effect's own samples near where it should start.
 //
 //   audio_check RUN.wav DUMP_DIR FIRST LAST FRAME_MS
 // The dumps are DUMP_DIR/stateN.txt for every frame N from FIRST to LAST.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,7 @@ constexpr i32 SEARCH = AUDIO_RATE / 10;  // look 100 ms either side
 constexpr i32 TOLERANCE = 4;             // samples
 constexpr double MATCH = 0.5;            // normalised correlation needed
 constexpr u32 EFFECT_PART = AUDIO_RATE / 4;
+constexpr double AUDIBLE = 0.05;           // least volume of each of two effects heard together
 
 struct Dump {
     std::map<std::string, std::string> first_words;  // name -> rest of its first line
@@ -109,6 +111,61 @@ i64 BestMatch(const std::vector<double>& run, const std::vector<double>& effect,
     return best;
 }
 
+// Two effects started together (the level's drum loop under the spoken
+// basmala): the best start near `expected` for the pair, and how much of
+// the run's sound there the two explain together (1 = all of it), with the
+// volume found for each.
+i64 BestPairMatch(const std::vector<double>& run, const std::vector<double>& a, const std::vector<double>& b,
+                  i64 expected, double* score, double* volume_a, double* volume_b) {
+    const size_t n = std::min(a.size(), b.size());
+    double aa = 0, bb = 0, ab = 0;
+    for (size_t i = 0; i < n; i++) aa += a[i] * a[i], bb += b[i] * b[i], ab += a[i] * b[i];
+    const double det = aa * bb - ab * ab;
+    i64 best = -1;
+    *score = -1;
+    for (i64 at = std::max<i64>(0, expected - SEARCH); at <= expected + SEARCH && det > 0; at++) {
+        if (at + static_cast<i64>(n) > static_cast<i64>(run.size())) break;
+        double ra = 0, rb = 0, rr = 0;
+        for (size_t i = 0; i < n; i++) {
+            ra += run[at + i] * a[i];
+            rb += run[at + i] * b[i];
+            rr += run[at + i] * run[at + i];
+        }
+        // Least squares: run ~ va * a + vb * b.
+        const double va = (ra * bb - rb * ab) / det;
+        const double vb = (rb * aa - ra * ab) / det;
+        const double explained = va * ra + vb * rb;
+        const double s = rr > 0 && explained > 0 ? std::sqrt(explained / rr) : 0;
+        if (s > *score) {
+            *score = s;
+            best = at;
+            *volume_a = va;
+            *volume_b = vb;
+        }
+    }
+    return best;
+}
+
+// Checks that the two effects both start at the sample where the clock
+// stood at `ms`, each at a volume a listener hears.
+bool HeardTogether(const std::vector<double>& run, const char* what, const char* name_a, const char* name_b,
+                   u32 frame, u32 ms) {
+    const i64 expected = static_cast<i64>(ms - CLOCK_START) * AUDIO_RATE / 1000;
+    std::vector<double> a, b;
+    if (!ReadEffect(name_a, &a) || !ReadEffect(name_b, &b)) {
+        std::fprintf(stderr, "no sound named %s or %s\n", name_a, name_b);
+        return false;
+    }
+    double score = 0, volume_a = 0, volume_b = 0;
+    const i64 at = BestPairMatch(run, a, b, expected, &score, &volume_a, &volume_b);
+    const bool ok = score >= MATCH && std::llabs(at - expected) <= TOLERANCE && volume_a >= AUDIBLE &&
+                    volume_b >= AUDIBLE;
+    std::printf("%s %s at frame %u: expected sample %lld, found at %lld (match %.2f, volumes %.2f and %.2f)\n",
+                ok ? "ok  " : "FAIL", what, frame, static_cast<long long>(expected), static_cast<long long>(at),
+                score, volume_a, volume_b);
+    return ok;
+}
+
 // Checks that one of the named effects starts at the sample where the
 // clock stood at `ms`.
 bool Heard(const std::vector<double>& run, const char* what, std::vector<const char*> names, u32 frame, u32 ms) {
@@ -167,7 +224,8 @@ int main(int argc, char** argv) {
             const u32 frame_start = now.clock_ms - frame_ms;
             if (now.setup_done && !before.setup_done) {
                 starts++;
-                failures += !Heard(run, "drum loop", {"dloop01"}, frame, frame_start);
+                // A level's first attempt starts with the basmala over the drums.
+                failures += !HeardTogether(run, "drum loop and basmala", "dloop01", "Bismi", frame, frame_start);
             }
             // A jump winds up first; walking off a ledge is a silent fall.
             if (now.hero_state == "jumping" && before.hero_state != "jumping" &&

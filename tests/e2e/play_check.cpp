@@ -5,10 +5,14 @@
 //   play_check lives <data folder> <run folder>
 //     THE VAULTS with two lives, the hero walked into the lava: his power
 //     drops, he dies, a life goes and the level restarts at his start with
-//     attempt 1 and no banner; the second death leads through the quiz,
-//     which wins nothing, into One Hit Death Mode, and the third to the
+//     attempt 1 and no banner; the second death leads into the quiz,
+//     answered wrongly, which wins nothing, into One Hit Death Mode, and
+//     the third (falling out below the level while invincible) to the
 //     game-over screen. The status row shows the power gauge and a head for
 //     each life.
+//   play_check quiz_won <data folder> <run folder>
+//     the same with every quiz question answered rightly: a life is won
+//     back and play goes on without One Hit Death Mode.
 //   play_check book <data folder> <run folder> <seconds of salat>
 //     the small book level: the watcher is stoned, the bucket taken and the
 //     book touched; the level ends that many seconds later (0 with
@@ -16,9 +20,6 @@
 //   play_check final <data folder> <run folder>
 //     the final scene at score 0: 3 worshippers, the imam in plane 12, all
 //     pray together at the end, and the title comes back.
-//   play_check souk <data folder> <run folder>
-//     the thief takes a bought item out of the inventory row, and the row
-//     closes up.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -236,6 +237,8 @@ int CheckLives(const std::string& data, const std::string& folder) {
         Expect(!dumps[static_cast<std::size_t>(i)].ShowsFrame(173), "no banner on a restart (frame " +
                                                                          std::to_string(dumps[static_cast<std::size_t>(i)].frame) + ")");
 
+    const int quiz = FindFrom(dumps, restarted, [](const Dump& d) { return d.Mode() == 21; });
+    Expect(quiz >= 0 && dumps[static_cast<std::size_t>(quiz)].Int("lives") == 0, "the last life lost enters the quiz");
     const int ohdm = FindFrom(dumps, restarted, [](const Dump& d) { return d.Int("ohdm_active") == 1; });
     if (ohdm < 0) {
         Expect(false, "One Hit Death Mode after the last life");
@@ -264,6 +267,31 @@ int CheckLives(const std::string& data, const std::string& folder) {
         std::printf("game over at frame %d: lives %ld ohdm %ld\n", g.frame, g.Int("lives"), g.Int("ohdm_active"));
         Expect(g.Int("ohdm_active") == 0, "game over ends One Hit Death Mode");
     }
+    return failures ? 1 : 0;
+}
+
+// The same start as the lives run, with every question answered rightly:
+// the quiz wins a life back and play goes on without One Hit Death Mode.
+int CheckQuizWon(const std::string& folder) {
+    const std::vector<Dump> dumps = ReadDumps(folder);
+    if (dumps.empty()) return 1;
+    const int quiz = FindFrom(dumps, 0, [](const Dump& d) { return d.Mode() == 21; });
+    if (quiz < 0) {
+        Expect(false, "the last life lost enters the quiz");
+        return 1;
+    }
+    const int back = FindFrom(dumps, quiz, [](const Dump& d) { return d.Mode() == 2; });
+    if (back < 0) {
+        Expect(false, "play goes on after the quiz");
+        return 1;
+    }
+    const Dump& asked = dumps[static_cast<std::size_t>(back - 1)];
+    const Dump& b = dumps[static_cast<std::size_t>(back)];
+    std::printf("quiz from frame %d: %s; play again at frame %d with lives %ld power %ld ohdm %ld\n",
+                dumps[static_cast<std::size_t>(quiz)].frame, asked.Text("quiz").c_str(), b.frame, b.Int("lives"),
+                b.Int("power"), b.Int("ohdm_active"));
+    Expect(asked.Field("quiz", "right") >= asked.Field("quiz", "for_life"), "enough answers right for a life");
+    Expect(b.Int("lives") >= 1 && b.Int("ohdm_active") == 0 && b.Int("power") > 1, "a life won: play goes on");
     return failures ? 1 : 0;
 }
 
@@ -349,6 +377,7 @@ int main(int argc, char** argv) {
     if (what == "lives" && argc == 4) return CheckLives(argv[2], argv[3]);
     if (what == "book" && argc == 5) return CheckBook(argv[3], std::atof(argv[4]));
     if (what == "final" && argc == 4) return CheckFinal(argv[3]);
-    std::fprintf(stderr, "usage: play_check lives|book|final DATA RUN [SECONDS]\n");
+    if (what == "quiz_won" && argc == 4) return CheckQuizWon(argv[3]);
+    std::fprintf(stderr, "usage: play_check lives|quiz_won|book|final DATA RUN [SECONDS]\n");
     return 2;
 }

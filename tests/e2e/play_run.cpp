@@ -1,8 +1,13 @@
 // The game as abuzelbo runs it, with a few changes a test asks for first:
 //
-//   play_run [--lives N] [--book-level] <abuzelbo's options and words>
+//   play_run [--lives N] [--book-level] [--answer right|wrong]
+//            <abuzelbo's options and words>
 //
 //   --lives N      the game starts with N lives (the debug start leaves 0)
+//   --answer       answers every quiz question, rightly or wrongly, with
+//                  the pointer as a player would: moves it to the answer
+//                  the quiz shows, presses and lets go, and tries again
+//                  while the quiz still asks
 //   --book-level   THE WAREHOUSE's objects are replaced by a small set: the
 //                  hero at his start, the bucket and the green book just to
 //                  his right, and one watcher a stone's throw beyond them
@@ -12,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/play_area.h"
 #include "platform/command_line.h"
 #include "platform/window.h"
 #include "play/lives.h"
@@ -19,6 +25,7 @@
 #include "playfield/level_parts.h"
 #include "playfield/levels.h"
 #include "playfield/stones.h"
+#include "quiz/quiz.h"
 #include "shell/runner.h"
 #include "shell/startup.h"
 
@@ -46,6 +53,45 @@ i32 SetUpBookLevel() {
     return MakeStonePools(35);
 }
 
+bool answer_rightly = true;
+
+// The quiz places its answers on the play screen; the pointer moves over
+// the window, which shows the play screen scaled.
+void ToClientPixels(i32* x, i32* y) {
+    i32 width = 0, height = 0;
+    GetGameWindowClientSize(&width, &height);
+    *x = (*x * width + width / 2) / screen_width;
+    *y = (*y * height + height / 2) / screen_height;
+}
+
+// Three frames an attempt: to the answer, press, let go. A press the quiz
+// still blocks is simply tried again.
+bool AnswerTheQuiz(u32 frame) {
+    // The loop asks again once the posted input is handled: once a frame.
+    static u32 answered_frame = 0;
+    if (quiz_state != 2 || frame == answered_frame) return false;
+    answered_frame = frame;
+    const i32 answer = answer_rightly ? correct_answer : (correct_answer + 1) % 4;
+    ScriptEntry entry;
+    entry.frame = frame;
+    entry.button = 1;
+    switch (frame % 3) {
+        case 0:
+            if (!QuizAnswerPoint(answer, &entry.x, &entry.y)) return false;
+            ToClientPixels(&entry.x, &entry.y);
+            entry.action = SCRIPT_MOVE;
+            break;
+        case 1:
+            entry.action = SCRIPT_BUTTON_DOWN;
+            break;
+        default:
+            entry.action = SCRIPT_BUTTON_UP;
+            break;
+    }
+    PostScriptEntry(entry);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +100,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--lives") == 0 && i + 1 < argc) {
             start_lives = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--answer") == 0 && i + 1 < argc) {
+            answer_rightly = std::strcmp(argv[++i], "wrong") != 0;
+            runner_extra_input = AnswerTheQuiz;
         } else if (std::strcmp(argv[i], "--book-level") == 0) {
             level_setups[0] = SetUpBookLevel;
         } else {
