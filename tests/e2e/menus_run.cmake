@@ -1,0 +1,111 @@
+# The front end driven by a player's clicks and keys, headless, with a dump
+# and a picture of every screen:
+#   title -> options -> players -> new player (a name typed) -> players ->
+#   options (F5 there) -> title -> start -> difficulty -> play in THE
+#   WAREHOUSE (F6 there) -> Esc: pause -> resume;
+# a second run finds the player, the digit style and the drum volume in the
+# settings file, and lets the delete prompt run out.
+#   cmake -DGAME=<abuzelbo> -DOUT=<scratch folder> -P menus_run.cmake
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(config ${OUT}/config)
+
+# Client pixels are twice the play screen's. The title's options button and
+# the pause menu's resume button are at client (320, 242), the start button
+# at (180, 316). Menu item k is the 20-pixel
+# row from y = 100 + 20k; its middle is client (284, 220 + 40k). A menu
+# takes no second click within 1000 ms (50 frames), so clicks are 60
+# frames apart.
+file(WRITE ${OUT}/first.txt
+"# title: the options button
+30 click left 320 242
+# options menu: Players
+90 click left 284 300
+# players menu: New Player
+150 click left 284 260
+# name entry
+170 type Ali 7
+175 tap backspace
+180 type 9
+200 tap return
+# players menu: Back to Options Menu
+260 click left 284 340
+# options menu: F5 switches the digit style; Start Menu
+280 tap f5
+320 click left 284 340
+# title: the start button; no saved game: the difficulty menu
+380 click left 180 316
+# difficulty level two
+440 click left 284 260
+# play: F6 twice, then Esc pauses
+500 tap f6
+510 tap f6
+540 tap escape
+# pause: resume
+600 click left 320 242
+")
+
+function(run name script frames)
+  set(args)
+  foreach(f ${ARGN})
+    list(APPEND args --dump ${f}:${OUT}/${name}_${f}.txt --shot ${f}:${OUT}/${name}_${f}.png)
+  endforeach()
+  execute_process(
+    COMMAND ${GAME} --headless --frames ${frames} --config ${config} --input ${script} ${args}
+    RESULT_VARIABLE rc
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    TIMEOUT 300)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${name} ended with ${rc}\n${out}\n${err}")
+  endif()
+endfunction()
+
+function(expect name frame)
+  file(READ ${OUT}/${name}_${frame}.txt dump)
+  foreach(line ${ARGN})
+    string(FIND "${dump}" "${line}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name} frame ${frame}: the dump lacks \"${line}\":\n${dump}")
+    endif()
+  endforeach()
+endfunction()
+
+run(first ${OUT}/first.txt 640 25 85 145 195 255 300 375 435 495 560 640)
+expect(first 25 "game_mode 0 MODE_TITLE")
+expect(first 85 "game_mode 5 MODE_OPTIONS_MENU")
+expect(first 145 "game_mode 6 MODE_PLAYERS_MENU")
+expect(first 195 "game_mode 1 MODE_NEW_PLAYER" "menu typed_name \"Ali 9\" prompt \"\" gamepads 0")
+expect(first 255 "game_mode 6 MODE_PLAYERS_MENU" "current_player 0")
+expect(first 300 "game_mode 5 MODE_OPTIONS_MENU")
+expect(first 375 "game_mode 0 MODE_TITLE")
+expect(first 435 "game_mode 19 MODE_DIFFICULTY_MENU")
+expect(first 495 "game_mode 2 MODE_PLAY" "level 0")
+expect(first 560 "game_mode 16 MODE_PAUSED")
+expect(first 640 "game_mode 2 MODE_PLAY"
+  "options mouse_adjust 1 soft_blit 0 color_reset 0 auto_speed 1 digit_style 1 drum_volume 90")
+file(READ ${OUT}/first_640.txt dump)
+if(NOT dump MATCHES "player 0 \"Ali 9\" created [0-9]+ difficulty 1 ")
+  message(FATAL_ERROR "the new player is not there with difficulty two:\n${dump}")
+endif()
+
+# The second run reads it all back from the settings file; the delete
+# prompt for the new player runs out after its 10 seconds without deleting.
+file(WRITE ${OUT}/second.txt
+"30 click left 320 242
+90 click left 284 300
+# players menu: Delete Player, then the first row
+150 click left 284 300
+210 click left 284 220
+")
+run(second ${OUT}/second.txt 780 20 200 260 700 780)
+expect(second 20 "options mouse_adjust 1 soft_blit 0 color_reset 0 auto_speed 1 digit_style 1 drum_volume 90")
+expect(second 200 "game_mode 9 MODE_DELETE_PLAYER")
+expect(second 260 "game_mode 15 MODE_PROMPT" "menu typed_name \"\" prompt \"Type 'Y' to confirm\" gamepads 0")
+expect(second 700 "game_mode 15 MODE_PROMPT")
+expect(second 780 "game_mode 6 MODE_PLAYERS_MENU")
+file(READ ${OUT}/second_780.txt dump)
+if(NOT dump MATCHES "player 0 \"Ali 9\"")
+  message(FATAL_ERROR "the prompt that ran out deleted the player:\n${dump}")
+endif()
