@@ -18,6 +18,7 @@
 #include "platform/present.h"
 #include "platform/window.h"
 #include "play/hero_control.h"
+#include "play/score.h"
 #include "shell/main_window.h"
 #include "shell/window_menu.h"
 #include "sound/sound.h"
@@ -186,6 +187,9 @@ void HandleHotKey(i32 vkey, i32 alt) {
             break;
         case VKEY_F1 + 6:
             ChangeDrumVolume(-DRUM_STEP);
+            break;
+        case VKEY_F1 + 7:
+            if (debug_enabled) score_split = !score_split;
             break;
         case VKEY_F10:
             OpenWindowMenu();

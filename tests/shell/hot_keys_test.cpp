@@ -10,6 +10,7 @@
 #include "platform/present.h"
 #include "platform/window.h"
 #include "play/hero_control.h"
+#include "play/score.h"
 #include "shell/window_menu.h"
 #include "shell_fixture.h"
 
@@ -87,12 +88,18 @@ TEST_F(HotKeys, DrumVolumeMovesInTensOnlyDuringPlay) {
 }
 
 TEST_F(HotKeys, DebugKeysNeedTheDebugPhrase) {
+    HandleHotKey(VKEY_F1 + 7, 0);
     HandleHotKey(VKEY_F1 + 10, 0);
     HandleHotKey(VKEY_F12, 0);
+    EXPECT_EQ(score_split, 0);
     EXPECT_EQ(look_mode, 0);
     EXPECT_EQ(show_timings, 0);
 
     debug_enabled = 1;
+    HandleHotKey(VKEY_F1 + 7, 0);
+    EXPECT_EQ(score_split, 1);
+    HandleHotKey(VKEY_F1 + 7, 0);
+    EXPECT_EQ(score_split, 0);
     HandleHotKey(VKEY_F1 + 10, 0);
     EXPECT_EQ(look_mode, 1);
     EXPECT_STREQ(top_message, "Look Mode enabled");
