@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
     // The game sees its command line without the runner's options.
     std::vector<const char*> words;
-    for (const std::string& word : options.game_words) words.push_back(word.c_str());
+    for (const std::string& word : RunnerGameWords()) words.push_back(word.c_str());
     SetCommandLine(static_cast<int>(words.size()), words.data());
 
     WinMain(GetCommandLine(), 1);

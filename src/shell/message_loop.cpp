@@ -43,6 +43,7 @@ i32 RunMessageLoopTurn() {
     }
     WindowEvent event;
     if (NextWindowEvent(&event)) {
+        if (loop_hooks && loop_hooks->event_taken) loop_hooks->event_taken(event);
         MainWndProc(event);
         return 0;
     }

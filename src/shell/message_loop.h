@@ -2,6 +2,7 @@
 // frame runs whenever no message waits and the application is active.
 #pragma once
 
+#include "platform/events.h"
 #include "platform/types.h"
 
 // Runs until the game ends. Returns 1.
@@ -27,5 +28,7 @@ struct LoopHooks {
     void (*after_frame)();
     // The application is inactive and no message waits.
     void (*idle)();
+    // A message taken from the queue, before the window handles it.
+    void (*event_taken)(const WindowEvent& event);
 };
 void SetLoopHooks(const LoopHooks* hooks);

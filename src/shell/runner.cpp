@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "core/play_area.h"
+#include "core/play_state.h"
 #include "core/state.h"
 #include "graphics/display.h"
 #include "platform/audio.h"
@@ -26,6 +27,8 @@
 #include "platform/present.h"
 #include "platform/tool_window.h"
 #include "shell/launch_dialog.h"
+#include "playfield/sprite.h"
+#include "shell/demo.h"
 #include "shell/message_loop.h"
 #include "shell/startup.h"
 #include "shell/state_dump.h"
@@ -60,6 +63,12 @@ constexpr const char* kHelp =
     "                     the same bytes every time\n"
     "  --memory-log FILE  write the resident memory (KB) after every minute of\n"
     "                     game time, one \"minute KB\" line each\n"
+    "  --record FILE      write the run's input, frame by frame, as a demo\n"
+    "  --playdemo FILE    play a demo back on the virtual clock; a demo made\n"
+    "                     on other game data or by another version is refused\n"
+    "                     (exit code 2), one that no longer plays as recorded\n"
+    "                     names the frame where it went its own way (exit\n"
+    "                     code 1)\n"
     "  --measure          time each frame with the conversion of its picture\n"
     "                     to display colours, and the copy floor (one window\n"
     "                     of the backdrop copied and converted); print both,\n"
@@ -96,6 +105,19 @@ struct RunnerState {
     bool failed = false;
     i32 pointer_x = 0;
     i32 pointer_y = 0;
+    i32 step_ms = 0;  // the virtual clock's step after each frame
+    // --record: the demo so far, its clock step and the last frame's start.
+    bool recording = false;
+    std::string record;
+    i32 recorded_step = 0;
+    u32 frame_started = 0;
+    // --playdemo
+    bool replaying = false;
+    bool whole_demo = false;  // played to its recorded end
+    Demo demo;
+    std::size_t next_step = 0;
+    std::size_t next_check = 0;
+    std::vector<std::string> game_words;
 };
 
 RunnerState runner;
@@ -233,10 +255,9 @@ void Post(const ScriptEntry& entry) {
             PostPointerMove(entry.x, entry.y);
             break;
         case SCRIPT_BUTTON_DOWN:
-            PostButton(entry.button, true, runner.pointer_x, runner.pointer_y);
-            break;
         case SCRIPT_BUTTON_UP:
-            PostButton(entry.button, false, runner.pointer_x, runner.pointer_y);
+            PostButton(entry.button, entry.action == SCRIPT_BUTTON_DOWN, entry.placed ? entry.x : runner.pointer_x,
+                       entry.placed ? entry.y : runner.pointer_y);
             break;
         case SCRIPT_CLOSE:
             PostCloseRequest();
@@ -278,11 +299,52 @@ bool PostDueEntries(u32 frame) {
 }
 
 
+// A recording on the real clock notes each frame's length as the clock step
+// that follows it, whenever it changes.
+void RecordFrameStart() {
+    const u32 now = timeGetTime();
+    if (runner.frames_run > 0) {
+        const i32 step = static_cast<i32>(std::clamp<u32>(now - runner.frame_started, 1, MAX_FRAME_MS));
+        if (step != runner.recorded_step) {
+            runner.record += std::to_string(runner.frames_run) + " ms " + std::to_string(step) + "\n";
+            runner.recorded_step = step;
+        }
+    }
+    runner.frame_started = now;
+}
+
+std::string CheckState() { return DemoCheckState(hero_x, hero_y, score, level_score); }
+
+// Every 100 frames a recording notes where the game is, and a playback
+// compares: the first frame where they part is where the demo stopped
+// playing as recorded.
+void Checkpoint(u32 frame) {
+    if (runner.recording && frame % 100 == 0)
+        runner.record += std::to_string(frame) + " check " + CheckState() + "\n";
+    if (!runner.replaying) return;
+    const std::vector<DemoCheck>& checks = runner.demo.checks;
+    while (runner.next_check < checks.size() && checks[runner.next_check].frame < frame) runner.next_check++;
+    if (runner.next_check == checks.size() || checks[runner.next_check].frame != frame) return;
+    const std::string now = CheckState();
+    if (now != checks[runner.next_check].state) {
+        Fail(runner.options.demo_path + " went its own way by frame " + std::to_string(frame) + ": hero x y, score, level score " +
+             now + "; recorded " + checks[runner.next_check].state);
+        quit_requested = 1;
+    }
+}
+
+void EventTaken(const WindowEvent& event) {
+    if (!runner.recording) return;
+    const std::string line = DemoInputLine(runner.frames_run + 1, event);
+    if (!line.empty()) runner.record += line + "\n";
+}
+
 bool BeforeFrame() {
     const u32 frame = runner.frames_run + 1;
     bool posted = PostDueEntries(frame);
     if (runner_extra_input && runner_extra_input(frame)) posted = true;
     if (posted) return false;
+    if (runner.recording && !VirtualClockInUse()) RecordFrameStart();
     if (runner.options.measure) measured.frame_start = std::chrono::steady_clock::now();
     return true;
 }
@@ -293,11 +355,17 @@ void AfterFrame() {
         measured.frame_us.push_back(MicrosecondsSince(measured.frame_start));
     }
     const u32 frame = ++runner.frames_run;
+    if (runner.replaying) {
+        const std::vector<DemoStep>& steps = runner.demo.steps;
+        while (runner.next_step < steps.size() && steps[runner.next_step].frame <= frame)
+            runner.step_ms = steps[runner.next_step++].ms;
+    }
     if (VirtualClockInUse()) {
         // Without a device the sound moves on with the virtual clock.
-        AdvanceVirtualClock(static_cast<u32>(runner.options.frame_ms));
-        AdvanceAudio(static_cast<u32>(runner.options.frame_ms));
+        AdvanceVirtualClock(static_cast<u32>(runner.step_ms));
+        AdvanceAudio(static_cast<u32>(runner.step_ms));
     }
+    Checkpoint(frame);
     std::string error;
     for (const FrameOutput& shot : runner.options.shots)
         if (shot.frame == frame && !SaveLastPresentedPicture(shot.path.c_str(), &error))
@@ -315,7 +383,8 @@ void AfterFrame() {
 
 // The game is inactive and no message waits.
 void Idle() {
-    if (!runner.started) {
+    // A demo holds its own first activation.
+    if (!runner.started && !runner.replaying) {
         // A scripted game is an active window the pointer has already moved
         // over, even on a desktop that gives it no focus (a virtual X
         // display has no window manager).
@@ -324,7 +393,7 @@ void Idle() {
         PostPointerMove(runner.pointer_x, runner.pointer_y);
         return;
     }
-    if (!runner.options.headless) {
+    if (!runner.options.headless && !runner.replaying) {
         WaitForWindowEvent(10);
         return;
     }
@@ -334,11 +403,15 @@ void Idle() {
         PostDueEntries(runner.script[runner.next_entry].frame);
         return;
     }
+    if (!runner.options.headless) {
+        WaitForWindowEvent(10);
+        return;
+    }
     if (runner.options.frames >= 0) Fail("the game is inactive and the input script has nothing more");
     quit_requested = 1;
 }
 
-constexpr LoopHooks kHooks = {BeforeFrame, AfterFrame, Idle};
+constexpr LoopHooks kHooks = {BeforeFrame, AfterFrame, Idle, EventTaken};
 
 // Turns of the launch dialog a run waits after its last step before it
 // gives up on the dialog.
@@ -415,7 +488,9 @@ bool ParseDialogLine(std::istringstream& words, std::vector<ScriptEntry>* entrie
     return true;
 }
 
-bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries, std::string* error) {
+}  // namespace
+
+bool ParseInputLine(const std::string& line, std::vector<ScriptEntry>* entries, std::string* error) {
     std::istringstream words(line);
     if (line.find_first_not_of(" \t") == line.find("dialog")) {
         std::string dialog_word;
@@ -452,7 +527,8 @@ bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries,
     } else if (action == "move") {
         words >> a >> b;
         i64 x = 0, y = 0;
-        if (!ParseCount(a.c_str(), 0, 65535, &x) || !ParseCount(b.c_str(), 0, 65535, &y)) {
+        // A held button follows the pointer out of the window.
+        if (!ParseCount(a.c_str(), -65535, 65535, &x) || !ParseCount(b.c_str(), -65535, 65535, &y)) {
             *error = "move wants x and y in client pixels";
             return false;
         }
@@ -479,6 +555,18 @@ bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries,
             add(SCRIPT_BUTTON_DOWN, entry.frame);
             add(SCRIPT_BUTTON_UP, next);
         } else {
+            // Optionally where the pointer was, as a demo records it.
+            if (words >> b) {
+                i64 x = 0, y = 0;
+                if (!ParseCount(b.c_str(), -65535, 65535, &x) || !(words >> c) ||
+                    !ParseCount(c.c_str(), -65535, 65535, &y)) {
+                    *error = action + " wants a button, then x and y or nothing";
+                    return false;
+                }
+                entry.x = static_cast<i32>(x);
+                entry.y = static_cast<i32>(y);
+                entry.placed = true;
+            }
             add(action == "press" ? SCRIPT_BUTTON_DOWN : SCRIPT_BUTTON_UP, entry.frame);
         }
     } else if (action == "type") {
@@ -537,8 +625,6 @@ bool ParseScriptLine(const std::string& line, std::vector<ScriptEntry>* entries,
     }
     return true;
 }
-
-}  // namespace
 
 bool (*runner_extra_input)(u32 frame) = nullptr;
 
@@ -601,7 +687,8 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
                 return false;
             }
             options->memory_log = value;
-        } else if (name == "--input" || name == "--data" || name == "--config" || name == "--audio") {
+        } else if (name == "--input" || name == "--data" || name == "--config" || name == "--audio" ||
+                   name == "--record" || name == "--playdemo") {
             if (!take_value()) return false;
             if (value.empty()) {
                 *error = name + " needs a value";
@@ -610,7 +697,9 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             (name == "--input"    ? options->input_path
              : name == "--data"   ? options->data_dir
              : name == "--config" ? options->config_dir
-                                  : options->audio_path) = value;
+             : name == "--record" ? options->record_path
+             : name == "--audio"  ? options->audio_path
+                                  : options->demo_path) = value;
         } else if (name == "--shot" || name == "--dump") {
             if (!take_value()) return false;
             FrameOutput out;
@@ -620,6 +709,14 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             *error = "unknown option " + word;
             return false;
         }
+    }
+    if (!options->demo_path.empty() && (!options->input_path.empty() || !options->record_path.empty())) {
+        *error = "--playdemo plays the demo's own input: it takes no --input or --record";
+        return false;
+    }
+    if (!options->demo_path.empty() && options->frame_ms > 0) {
+        *error = "--playdemo runs at the demo's own frame times: it takes no --frame-ms";
+        return false;
     }
     if (options->headless && options->frame_ms < 0) options->frame_ms = HEADLESS_FRAME_MS;
     return true;
@@ -637,7 +734,7 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries
         if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string why;
-        if (!ParseScriptLine(line, entries, &why)) {
+        if (!ParseInputLine(line, entries, &why)) {
             *error = "line " + std::to_string(number) + ": " + why;
             return false;
         }
@@ -647,17 +744,84 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries
     return true;
 }
 
+namespace {
+
+// Reads the demo and takes its words, frame times and input; refuses one
+// made on other data.
+bool LoadDemo(std::string* error) {
+    const std::string& path = runner.options.demo_path;
+    std::string text, why, checksum;
+    if (!ReadWholeFile(path, &text, error)) return false;
+    if (!ParseDemo(text, &runner.demo, &why)) {
+        *error = path + ": " + why;
+        return false;
+    }
+    if (!DataFolderChecksum(DataDir(), &checksum, error)) return false;
+    if (checksum != runner.demo.data_checksum) {
+        *error = path + " was recorded on other game data (checksum " + runner.demo.data_checksum + ", the data in " +
+                 DataDir() + " has " + checksum + "): record it again";
+        return false;
+    }
+    runner.replaying = true;
+    runner.script = runner.demo.input;
+    runner.options.frame_ms = runner.demo.frame_ms;
+    // A run told its own length may stop early, or go on past the demo.
+    runner.whole_demo = runner.options.frames < 0;
+    if (runner.whole_demo) runner.options.frames = runner.demo.frames;
+    std::vector<std::string> words(runner.options.game_words.begin(), runner.options.game_words.begin() + 1);
+    words.insert(words.end(), runner.demo.words.begin(), runner.demo.words.end());
+    words.insert(words.end(), runner.options.game_words.begin() + 1, runner.options.game_words.end());
+    runner.game_words = words;
+    return true;
+}
+
+bool StartRecording(std::string* error) {
+    std::string checksum;
+    if (!DataFolderChecksum(DataDir(), &checksum, error)) return false;
+    // Check now that the file can be written, not after the run.
+    FILE* f = std::fopen(runner.options.record_path.c_str(), "w");
+    if (!f) {
+        *error = "cannot write " + runner.options.record_path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::fclose(f);
+    runner.recording = true;
+    runner.recorded_step = runner.options.frame_ms > 0 ? runner.options.frame_ms : HEADLESS_FRAME_MS;
+    const std::vector<std::string> words(runner.options.game_words.begin() + 1, runner.options.game_words.end());
+    runner.record = DemoHeader(checksum, runner.recorded_step, words);
+    return true;
+}
+
+void WriteRecording() {
+    if (!runner.recording) return;
+    runner.record += "end " + std::to_string(runner.frames_run) + "\n";
+    FILE* f = std::fopen(runner.options.record_path.c_str(), "w");
+    const bool written = f && std::fwrite(runner.record.data(), 1, runner.record.size(), f) == runner.record.size();
+    if (f && std::fclose(f) != 0) Fail("cannot write " + runner.options.record_path);
+    if (!written) Fail("cannot write " + runner.options.record_path);
+    runner.recording = false;
+}
+
+}  // namespace
+
+const std::vector<std::string>& RunnerGameWords() { return runner.game_words; }
+
 bool StartRunner(const RunnerOptions& options, std::string* error) {
     runner = RunnerState{};
     measured = Measurements{};
     runner.options = options;
+    if (runner.options.game_words.empty()) runner.options.game_words.push_back("abuzelbo");
+    runner.game_words = runner.options.game_words;
     runner.used = options.headless || options.measure || !options.memory_log.empty() || options.frames >= 0 || options.frame_ms > 0 || !options.input_path.empty() ||
-                  !options.shots.empty() || !options.dumps.empty() || !options.audio_path.empty();
+                  !options.shots.empty() || !options.dumps.empty() || !options.audio_path.empty() ||
+                  !options.record_path.empty() || !options.demo_path.empty();
     if (!options.data_dir.empty()) SetDataDir(options.data_dir.c_str());
     if (!options.config_dir.empty()) SetConfigDir(options.config_dir.c_str());
     SetLaunchDialogSkipped(options.no_dialog);
     SetScriptedStart(runner.used);
     if (!runner.used) return true;
+    if (!options.demo_path.empty() && !LoadDemo(error)) return false;
+    if (!options.record_path.empty() && !StartRecording(error)) return false;
 
     if (!options.input_path.empty()) {
         std::string text, why;
@@ -672,7 +836,8 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
         std::erase_if(runner.script, [](const ScriptEntry& entry) { return entry.frame == 0; });
         if (!runner.dialog_steps.empty()) SetLaunchDialogHook(DialogTurn);
     }
-    if (options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
+    runner.step_ms = runner.options.frame_ms;
+    if (runner.options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
     KeepPresentedPictures(!options.shots.empty() || options.measure);
     if (!options.audio_path.empty()) StartAudioCapture();
     SetHeadlessStart(options.headless);
@@ -681,6 +846,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
 }
 
 int RunnerExitCode() {
+    WriteRecording();
     // The game has already said why it stopped.
     if (error_stop) return 1;
     if (!runner.used) return 0;
@@ -688,10 +854,14 @@ int RunnerExitCode() {
         std::fprintf(stderr, "abuzelbo: the game did not start\n");
         return 1;
     }
+    if (runner.replaying && runner.whole_demo && !runner.failed && runner.frames_run < runner.demo.frames)
+        Fail(runner.options.demo_path + " went its own way: the game ended at frame " + std::to_string(runner.frames_run) +
+             ", the recording at frame " + std::to_string(runner.demo.frames));
     for (const auto* outputs : {&runner.options.shots, &runner.options.dumps})
         for (const FrameOutput& out : *outputs)
             if (out.frame > runner.frames_run)
                 Fail("frame " + std::to_string(out.frame) + " was never reached for " + out.path);
+
     const char* why = nullptr;
     if (!runner.options.audio_path.empty() && !WriteAudioCapture(runner.options.audio_path.c_str(), &why))
         Fail(runner.options.audio_path + ": " + why);

@@ -25,6 +25,8 @@ struct RunnerOptions {
     std::string config_dir;
     std::string audio_path;  // everything the mixer produced, as a WAV file
     std::string memory_log;  // resident memory after every minute of game time
+    std::string record_path;  // the run's input as a demo
+    std::string demo_path;    // a demo to play back
     std::vector<FrameOutput> shots;
     std::vector<FrameOutput> dumps;
     // The program path and the game's own words, in order.
@@ -62,11 +64,14 @@ struct ScriptEntry {
     i32 x = 0;       // moves, in client pixels
     i32 y = 0;
     std::string text;  // typed characters
+    bool placed = false;  // a button with its own x and y (else the pointer's)
 };
 
 // Reads the input script format of the README. Entries come out in frame
 // order (lines of one frame in their written order).
 bool ParseInputScript(const std::string& text, std::vector<ScriptEntry>* entries, std::string* error);
+// One line of it ("<frame> <action> [arguments]"); adds its entries.
+bool ParseInputLine(const std::string& line, std::vector<ScriptEntry>* entries, std::string* error);
 
 // Input a test's own driver adds: called before each frame, after the
 // script's entries for it are posted; returns true when it posted input
@@ -78,7 +83,11 @@ void PostScriptEntry(const ScriptEntry& entry);
 // Prepares the run: folders, clock, script, hooks into the message loop.
 // Call before WinMain.
 bool StartRunner(const RunnerOptions& options, std::string* error);
+// The program path and the words the game starts with: a demo's own words
+// come first, then those of the command line.
+const std::vector<std::string>& RunnerGameWords();
 // The process exit code once WinMain has returned: 0 when the game ran and
-// ended normally and every screenshot and dump was written, else 1 (also
-// for any run the game stopped with an error).
+// ended normally and every screenshot and dump was written, and a demo
+// played back as it was recorded, else 1 (also for any run the game stopped
+// with an error).
 int RunnerExitCode();

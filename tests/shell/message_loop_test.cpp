@@ -18,7 +18,7 @@ void AfterFrame() {
 // Looks for messages without waiting.
 void Idle() {}
 
-constexpr LoopHooks kCountingHooks = {BeforeFrame, AfterFrame, Idle};
+constexpr LoopHooks kCountingHooks = {BeforeFrame, AfterFrame, Idle, nullptr};
 
 class MessageLoop : public ShellTest {
 protected:

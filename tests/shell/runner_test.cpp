@@ -50,6 +50,9 @@ TEST(RunnerOptions, BadOptionsAreRefused) {
         {"abuzelbo", "--shot", "600"},      {"abuzelbo", "--shot", "0:a.png"},
         {"abuzelbo", "--dump", "5:"},       {"abuzelbo", "--fullscreen"},
         {"abuzelbo", "--headless=yes"},     {"abuzelbo", "--data="},
+        {"abuzelbo", "--record="},          {"abuzelbo", "--playdemo", "d.txt", "--input", "i.txt"},
+        {"abuzelbo", "--playdemo", "d.txt", "--record", "e.txt"},
+        {"abuzelbo", "--playdemo", "d.txt", "--frame-ms", "20"},
     };
     for (const auto& argv : bad) {
         RunnerOptions o;

@@ -1,0 +1,207 @@
+#include "shell/demo.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/keys.h"
+
+namespace {
+
+constexpr const char* kMagic = "abuzelbo demo ";
+
+bool ParseNumber(const std::string& text, i64 low, i64 high, i64* value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(text.c_str(), &end, 10);
+    if (errno || *end || n < low || n > high) return false;
+    *value = n;
+    return true;
+}
+
+// FNV-1a, 64 bits: enough to tell one set of data files from another.
+struct Checksum {
+    u64 value = 0xcbf29ce484222325ull;
+    void Add(const char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; i++) {
+            value ^= static_cast<u8>(bytes[i]);
+            value *= 0x100000001b3ull;
+        }
+    }
+};
+
+// One line after the header; false with the reason for a bad one.
+bool ParseBodyLine(const std::string& line, Demo* demo, bool* ended, std::string* error) {
+    std::istringstream words(line);
+    std::string first, second;
+    words >> first >> second;
+    i64 n = 0;
+    if (first == "end") {
+        if (!ParseNumber(second, 0, UINT32_MAX - 1, &n)) {
+            *error = "end wants the number of frames";
+            return false;
+        }
+        demo->frames = static_cast<u32>(n);
+        *ended = true;
+        return true;
+    }
+    if (second == "ms" || second == "check") {
+        if (!ParseNumber(first, 0, UINT32_MAX - 1, &n)) {
+            *error = "a line starts with a frame number";
+            return false;
+        }
+        const u32 frame = static_cast<u32>(n);
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        if (second == "ms") {
+            if (!ParseNumber(rest, 1, 60000, &n)) {
+                *error = "ms wants milliseconds from 1 to 60000";
+                return false;
+            }
+            demo->steps.push_back({frame, static_cast<i32>(n)});
+        } else {
+            demo->checks.push_back({frame, rest});
+        }
+        return true;
+    }
+    return ParseInputLine(line, &demo->input, error);
+}
+
+}  // namespace
+
+bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
+    *demo = Demo{};
+    std::istringstream lines(text);
+    std::string line;
+    std::getline(lines, line);
+    if (line.rfind(kMagic, 0) != 0) {
+        *error = "not a demo (its first line is not \"abuzelbo demo <version>\")";
+        return false;
+    }
+    i64 version = 0;
+    if (!ParseNumber(line.substr(std::string(kMagic).size()), 0, INT32_MAX, &version) || version != DEMO_VERSION) {
+        *error = "a demo of version " + line.substr(std::string(kMagic).size()) + "; this game plays version " +
+                 std::to_string(DEMO_VERSION);
+        return false;
+    }
+    int number = 1;
+    bool ended = false;
+    bool have_step = false;
+    while (std::getline(lines, line)) {
+        number++;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::string why;
+        if (ended) {
+            why = "nothing may follow the end line";
+        } else if (line.rfind("data ", 0) == 0) {
+            demo->data_checksum = line.substr(5);
+        } else if (line.rfind("word ", 0) == 0) {
+            demo->words.push_back(line.substr(5));
+        } else if (line.rfind("frame-ms ", 0) == 0) {
+            i64 ms = 0;
+            if (!ParseNumber(line.substr(9), 1, 60000, &ms)) why = "frame-ms wants milliseconds from 1 to 60000";
+            demo->frame_ms = static_cast<i32>(ms);
+            have_step = true;
+        } else {
+            ParseBodyLine(line, demo, &ended, &why);
+        }
+        if (!why.empty()) {
+            *error = "line " + std::to_string(number) + ": " + why;
+            return false;
+        }
+    }
+    if (demo->data_checksum.empty() || !have_step) {
+        *error = "the header lacks its data or frame-ms line";
+        return false;
+    }
+    if (!ended) {
+        *error = "cut short: it has no end line";
+        return false;
+    }
+    return true;
+}
+
+bool DataFolderChecksum(const std::string& dir, std::string* checksum, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(dir, failed), end; !failed && it != end; it.increment(failed))
+        if (it->is_regular_file(failed)) files.push_back(it->path());
+    if (failed) {
+        *error = "cannot read the data folder " + dir + ": " + failed.message();
+        return false;
+    }
+    // Sorted by name: the folder's own order differs from one disk to another.
+    std::sort(files.begin(), files.end());
+    Checksum sum;
+    std::vector<char> buffer(1 << 16);
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, dir).generic_string();
+        sum.Add(name.c_str(), name.size() + 1);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            *error = "cannot read " + file.string();
+            return false;
+        }
+        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+            sum.Add(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, sum.value);
+    *checksum = hex;
+    return true;
+}
+
+std::string DemoInputLine(u32 frame, const WindowEvent& event) {
+    const std::string at = std::to_string(frame) + " ";
+    const char* button = event.button == 1 ? "left" : "right";
+    const std::string where = " " + std::to_string(event.x) + " " + std::to_string(event.y);
+    switch (event.type) {
+        case EVENT_ACTIVATE:
+            return at + (event.active ? "activate" : "deactivate");
+        case EVENT_CLOSE:
+        case EVENT_QUIT:
+            return at + "close";
+        case EVENT_KEY_DOWN:
+        case EVENT_KEY_UP: {
+            const KeyInfo* key = KeyFromScan(event.scan);
+            if (!key) return "";  // the game ignores keys it does not know
+            return at + (event.type == EVENT_KEY_DOWN ? "down " : "up ") + key->name;
+        }
+        case EVENT_MOUSE_MOVE:
+            return at + "move" + where;
+        case EVENT_BUTTON_DOWN:
+            return at + "press " + button + where;
+        case EVENT_BUTTON_UP:
+            return at + "release " + button + where;
+        case EVENT_TEXT:
+            return event.text[0] ? at + "type " + event.text : "";
+        case EVENT_PAINT:
+        case EVENT_SIZE:
+        case EVENT_MOVE:
+            break;
+    }
+    return "";
+}
+
+std::string DemoCheckState(f32 x, f32 y, i32 banked, i32 level_points) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.9g %.9g %d %d", static_cast<double>(x), static_cast<double>(y), banked,
+                  level_points);
+    return text;
+}
+
+std::string DemoHeader(const std::string& checksum, i32 frame_ms, const std::vector<std::string>& words) {
+    std::string header = kMagic + std::to_string(DEMO_VERSION) + "\n";
+    header += "data " + checksum + "\n";
+    header += "frame-ms " + std::to_string(frame_ms) + "\n";
+    for (const std::string& word : words) header += "word " + word + "\n";
+    return header;
+}
