@@ -1,5 +1,5 @@
 // The green book and the salat that ends a level, the level banner, and the
-// screen pictures the levels place for the title screen and the quiz.
+// quiz tokens the levels place.
 #include "playfield/salat.h"
 
 #include "core/frame_timing.h"
@@ -13,6 +13,7 @@
 #include "playfield/pickups.h"
 #include "playfield/sine_table.h"
 #include "playfield/sprite.h"
+#include "playfield/title_pictures.h"
 #include "sound/sound.h"
 
 i32 level_complete = 0;
@@ -50,17 +51,6 @@ constexpr i32 TOKEN_FRAME = 305;
 constexpr i32 TOKEN_FLOOR = 191;
 constexpr i32 TOKEN_STEP_X = 8;
 constexpr i32 TOKEN_FIRST_X = 2;
-
-bool ValidSlot(i32 slot) { return slot >= 1 && slot < MAX_SPRITES; }
-
-Sprite* SlotSprite(i32 slot) { return ValidSlot(slot) ? sprite[slot] : nullptr; }
-
-struct ScreenPicture {
-    i32* slot;
-    i16 frame;
-    f32 x;
-    f32 y;
-};
 
 }  // namespace
 
@@ -100,7 +90,7 @@ void SalatRoutine(Sprite* hero) {
 
 void TitleBanner(i32 level) {
     static constexpr const i16* BANNERS[3] = {SEQ_BANNER_WAREHOUSE, SEQ_BANNER_SOUK, SEQ_BANNER_VAULTS};
-    Sprite* banner = SlotSprite(level_title_slot);
+    Sprite* banner = PlacedSprite(level_title_slot);
     if (banner && attempt == 0 && level >= 0 && level <= 2) {
         InitSprite(banner, BANNER_START_X, BANNER_START_Y, 0, 0, BANNERS[level], BannerRoutine, SF_SCREEN, -2, 0);
         banner->lYRange = BANNER_SWING;
@@ -141,12 +131,13 @@ void BannerRoutine(Sprite* banner) {
 i32 PlaceQuizTokens(i32 first_slot) {
     i32 slot = first_slot;
     for (i32& token : quiz_token_slots) {
-        if (!ValidSlot(slot)) {
+        Sprite* s = PlacedSprite(slot);
+        if (!s) {
             token = 0;
             continue;
         }
-        InitStaticSprite(sprite[slot], 0, 0, 0, 0, TOKEN_FRAME, TokenFallRoutine, SF_SCREEN, -1, 0);
-        sprite[slot]->is_active = 0;
+        InitStaticSprite(s, 0, 0, 0, 0, TOKEN_FRAME, TokenFallRoutine, SF_SCREEN, -1, 0);
+        s->is_active = 0;
         token = slot++;
     }
     return slot;
@@ -163,7 +154,7 @@ void TokenFallRoutine(Sprite* token) {
 
 void ShowQuizToken(i32 on) {
     for (i32 i = 0; i < NUM_QUIZ_TOKENS; i++) {
-        Sprite* token = SlotSprite(quiz_token_slots[i]);
+        Sprite* token = PlacedSprite(quiz_token_slots[i]);
         if (!token) continue;
         if (!on) {
             token->is_active = 0;

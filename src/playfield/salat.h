@@ -1,5 +1,5 @@
-// Salat, the level banner and the final congregation, and the screen
-// pictures levels place for the title screen and the quiz.
+// Salat, the level banner and the final congregation, and the quiz tokens
+// levels place.
 #pragma once
 
 #include "platform/types.h"
