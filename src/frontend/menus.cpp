@@ -127,7 +127,7 @@ void DrawPlayerLine() {
     blink_phase = player_line_style == 2 ? 1 : 0;
     if (current_player < 0 || current_player >= MAX_PLAYERS) current_player = 0;
     char text[64];
-    std::snprintf(text, sizeof text, "Player:   %s", players[current_player].name);
+    std::snprintf(text, sizeof text, "Player:   %.*s", PLAYER_NAME_SIZE, players[current_player].name);
     const TextRect rect = {2, 2, 222, 22};
     DrawStyledText(&rect, text, player_line_style);
 }
