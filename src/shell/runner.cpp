@@ -69,6 +69,9 @@ constexpr const char* kHelp =
     "                     (exit code 2), one that no longer plays as recorded\n"
     "                     names the frame where it went its own way (exit\n"
     "                     code 1)\n"
+    "  --demo-on-other-data  play the demo even on data it was not recorded on\n"
+    "                     (with a warning): for tests that change a level on\n"
+    "                     purpose to see where the demo parts from it\n"
     "  --measure          time each frame with the conversion of its picture\n"
     "                     to display colours, and the copy floor (one window\n"
     "                     of the backdrop copied and converted); print both,\n"
@@ -666,6 +669,8 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
             options->measure = true;
         } else if (name == "--no-dialog" && !has_value) {
             options->no_dialog = true;
+        } else if (name == "--demo-on-other-data" && !has_value) {
+            options->demo_on_other_data = true;
         } else if (name == "--frames") {
             if (!take_value()) return false;
             if (!ParseCount(value.c_str(), 0, UINT32_MAX, &n)) {
@@ -714,6 +719,10 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
         *error = "--playdemo plays the demo's own input: it takes no --input or --record";
         return false;
     }
+    if (options->demo_on_other_data && options->demo_path.empty()) {
+        *error = "--demo-on-other-data goes with --playdemo";
+        return false;
+    }
     if (!options->demo_path.empty() && options->frame_ms > 0) {
         *error = "--playdemo runs at the demo's own frame times: it takes no --frame-ms";
         return false;
@@ -758,9 +767,13 @@ bool LoadDemo(std::string* error) {
     }
     if (!DataFolderChecksum(DataDir(), &checksum, error)) return false;
     if (checksum != runner.demo.data_checksum) {
-        *error = path + " was recorded on other game data (checksum " + runner.demo.data_checksum + ", the data in " +
-                 DataDir() + " has " + checksum + "): record it again";
-        return false;
+        const std::string why = path + " was recorded on other game data (checksum " + runner.demo.data_checksum +
+                                ", the data in " + DataDir() + " has " + checksum + ")";
+        if (!runner.options.demo_on_other_data) {
+            *error = why + ": record it again";
+            return false;
+        }
+        std::fprintf(stderr, "abuzelbo: warning: %s; playing it anyway (--demo-on-other-data)\n", why.c_str());
     }
     runner.replaying = true;
     runner.script = runner.demo.input;

@@ -27,6 +27,7 @@ struct RunnerOptions {
     std::string memory_log;  // resident memory after every minute of game time
     std::string record_path;  // the run's input as a demo
     std::string demo_path;    // a demo to play back
+    bool demo_on_other_data = false;  // play it even on other data, with a warning
     std::vector<FrameOutput> shots;
     std::vector<FrameOutput> dumps;
     // The program path and the game's own words, in order.

@@ -53,6 +53,7 @@ TEST(RunnerOptions, BadOptionsAreRefused) {
         {"abuzelbo", "--record="},          {"abuzelbo", "--playdemo", "d.txt", "--input", "i.txt"},
         {"abuzelbo", "--playdemo", "d.txt", "--record", "e.txt"},
         {"abuzelbo", "--playdemo", "d.txt", "--frame-ms", "20"},
+        {"abuzelbo", "--demo-on-other-data", "--headless"},
     };
     for (const auto& argv : bad) {
         RunnerOptions o;
