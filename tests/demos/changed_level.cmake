@@ -1,6 +1,7 @@
 # A demo meets a level changed by hand: recorded on THE WAREHOUSE as built,
 # played back through replay.cmake on a copy of the data where one shelf
-# has been moved. On the built data it passes; on the copy it is refused
+# has been moved. On the built data it passes (and fails against an end
+# it does not reach); on the copy it is refused
 # (the data checksum sees the change), and played there on purpose
 # (--demo-on-other-data) it fails naming the demo and the frame of the
 # first checkpoint after the hero met the moved shelf.
@@ -59,6 +60,15 @@ replay(built ${DATA})
 if(NOT built EQUAL 0)
   message(FATAL_ERROR "the demo fails on the data it was recorded on:\n${built_says}")
 endif()
+
+# An end it does not reach fails too, showing what the dump holds.
+file(WRITE ${OUT}/demos/moved_shelf.end "end level 1\n")
+replay(wrong_end ${DATA})
+string(FIND "${wrong_end_says}" "want \"level 1\", the dump has \"level 0\"" at)
+if(wrong_end EQUAL 0 OR at EQUAL -1)
+  message(FATAL_ERROR "an end the demo does not reach passed or went unnamed:\n${wrong_end_says}")
+endif()
+file(WRITE ${OUT}/demos/moved_shelf.end "end level 0\nend game_mode 2 MODE_PLAY\n")
 
 replay(refused ${OUT}/data)
 string(FIND "${refused_says}" "demo moved_shelf was refused" at)
