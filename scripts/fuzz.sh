@@ -4,7 +4,7 @@
 #
 #     scripts/fuzz.sh TARGET MINUTES [libFuzzer options]
 #
-# Targets: iff sprite_bank level wave quiz_bank settings input_script
+# Targets: iff sprite_bank level wave quiz_bank settings input_script demo
 # command_line (the sources are fuzz/<target>_fuzz.cpp). The build goes into
 # build-fuzz/; inputs that found new paths into build-fuzz/corpus/<target>/,
 # crashes and hangs into build-fuzz/findings/<target>/. A finding, once

@@ -36,8 +36,18 @@ struct Checksum {
     }
 };
 
+// A recording writes each kind of line in frame order, and playback walks
+// them so: a line that goes back in time is damage, not something to
+// skip silently.
+struct LastFrames {
+    u32 input = 0;
+    u32 step = 0;
+    u32 check = 0;
+    bool any_check = false;
+};
+
 // One line after the header; false with the reason for a bad one.
-bool ParseBodyLine(const std::string& line, Demo* demo, bool* ended, std::string* error) {
+bool ParseBodyLine(const std::string& line, Demo* demo, LastFrames* last, bool* ended, std::string* error) {
     std::istringstream words(line);
     std::string first, second;
     words >> first >> second;
@@ -64,13 +74,33 @@ bool ParseBodyLine(const std::string& line, Demo* demo, bool* ended, std::string
                 *error = "ms wants milliseconds from 1 to 60000";
                 return false;
             }
+            if (frame < last->step) {
+                *error = "an ms line goes back to frame " + std::to_string(frame);
+                return false;
+            }
+            last->step = frame;
             demo->steps.push_back({frame, static_cast<i32>(n)});
         } else {
+            if (last->any_check && frame <= last->check) {
+                *error = "a check line goes back to frame " + std::to_string(frame);
+                return false;
+            }
+            last->check = frame;
+            last->any_check = true;
             demo->checks.push_back({frame, rest});
         }
         return true;
     }
-    return ParseInputLine(line, &demo->input, error);
+    const std::size_t first_new = demo->input.size();
+    if (!ParseInputLine(line, &demo->input, error)) return false;
+    if (demo->input.size() == first_new) return true;
+    const u32 frame = demo->input[first_new].frame;
+    if (frame < last->input) {
+        *error = "an input line goes back to frame " + std::to_string(frame);
+        return false;
+    }
+    last->input = frame;
+    return true;
 }
 
 }  // namespace
@@ -93,6 +123,7 @@ bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
     int number = 1;
     bool ended = false;
     bool have_step = false;
+    LastFrames last;
     while (std::getline(lines, line)) {
         number++;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -110,7 +141,7 @@ bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
             demo->frame_ms = static_cast<i32>(ms);
             have_step = true;
         } else {
-            ParseBodyLine(line, demo, &ended, &why);
+            ParseBodyLine(line, demo, &last, &ended, &why);
         }
         if (!why.empty()) {
             *error = "line " + std::to_string(number) + ": " + why;
@@ -125,6 +156,9 @@ bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
         *error = "cut short: it has no end line";
         return false;
     }
+    // A tap's release falls on the next frame, after lines of its own frame.
+    std::stable_sort(demo->input.begin(), demo->input.end(),
+                     [](const ScriptEntry& a, const ScriptEntry& b) { return a.frame < b.frame; });
     return true;
 }
 

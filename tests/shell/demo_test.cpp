@@ -49,6 +49,18 @@ TEST(Demo, ReadsHeaderInputStepsAndChecks) {
     EXPECT_EQ(demo.input[5].action, SCRIPT_KEY_UP);
 }
 
+TEST(Demo, TapReleasesAfterTheLinesOfItsOwnFrame) {
+    Demo demo;
+    std::string error;
+    ASSERT_TRUE(ParseDemo("abuzelbo demo 1\ndata 0\nframe-ms 20\n5 tap space\n5 down left\nend 9\n", &demo, &error))
+        << error;
+    ASSERT_EQ(demo.input.size(), 3u);
+    EXPECT_EQ(demo.input[1].frame, 5u);
+    EXPECT_EQ(demo.input[1].action, SCRIPT_KEY_DOWN);
+    EXPECT_EQ(demo.input[2].frame, 6u);
+    EXPECT_EQ(demo.input[2].action, SCRIPT_KEY_UP);
+}
+
 TEST(Demo, DamagedOrForeignDemosAreRefused) {
     const std::string good = kDemo;
     auto with = [&](const std::string& from, const std::string& to) {
@@ -66,6 +78,9 @@ TEST(Demo, DamagedOrForeignDemosAreRefused) {
         {with("37 ms 33", "37 ms 0"), "line 9: ms wants milliseconds from 1 to 60000"},
         {with("10 down right", "10 down nokey"), "line 8: unknown key \"nokey\""},
         {with("40 press left -3 250", "40 press left -3"), "line 10: press wants a button, then x and y or nothing"},
+        {with("120 up right", "9 up right"), "line 13: an input line goes back to frame 9"},
+        {with("120 up right", "120 ms 20\n36 ms 20"), "line 14: an ms line goes back to frame 36"},
+        {with("120 up right", "100 check 1 2 3 4"), "line 13: a check line goes back to frame 100"},
     };
     for (const auto& [text, message] : bad) {
         Demo demo;
