@@ -72,6 +72,7 @@ i32 CreateFonts() {
                          choice.package);
         }
     }
+    DoneFindingFonts();
     return 1;
 }
 

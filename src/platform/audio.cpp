@@ -75,6 +75,17 @@ i32 SourceSample(const AudioFormat& format, const u8* bytes, u32 frame) {
 
 // Straight-line resampling to the mixer's rate.
 void Convert(const AudioFormat& format, const u8* bytes, u32 frames, std::vector<i16>* out) {
+    // The game's own sounds are made at the mixer's rate, 16-bit mono: they
+    // only need copying, and the whole bank is converted at start-up.
+    if (format.rate == AUDIO_RATE) {
+        out->resize(frames);
+        if (format.bits == 16 && format.channels == 1) {
+            for (u32 i = 0; i < frames; i++) (*out)[i] = static_cast<i16>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        } else {
+            for (u32 i = 0; i < frames; i++) (*out)[i] = static_cast<i16>(SourceSample(format, bytes, i));
+        }
+        return;
+    }
     const u64 count = std::max<u64>(1, static_cast<u64>(frames) * AUDIO_RATE / format.rate);
     out->resize(count);
     for (u64 i = 0; i < count; i++) {

@@ -6,6 +6,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -85,10 +86,28 @@ u32 Cp1252ToUnicode(u8 byte) {
     return byte;
 }
 
+namespace {
+
+// Loading a font configuration reads every fontconfig file and cache: it
+// took a third of the start-up when each look-up loaded its own. The
+// look-ups of a start share one, which is dropped once they are done.
+FcConfig* font_config = nullptr;
+
+}  // namespace
+
+void DoneFindingFonts() {
+    if (font_config) FcConfigDestroy(font_config);
+    font_config = nullptr;
+}
+
 bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size) {
-    // A configuration of its own, made and dropped here: the shared one
-    // would stay allocated for the rest of the run for four look-ups.
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!font_config) {
+        // Whatever way the run ends, nothing is left behind.
+        static const bool release_at_exit = std::atexit(DoneFindingFonts) == 0;
+        (void)release_at_exit;
+        font_config = FcInitLoadConfigAndFonts();
+    }
+    FcConfig* config = font_config;
     if (!config) return false;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
@@ -99,10 +118,7 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match) {
-        FcConfigDestroy(config);
-        return false;
-    }
+    if (!match) return false;
 
     bool same_family = false;
     FcChar8* name = nullptr;
@@ -118,7 +134,6 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
         found = written > 0 && static_cast<std::size_t>(written) < out_size;
     }
     FcPatternDestroy(match);
-    FcConfigDestroy(config);
     return found;
 }
 

@@ -29,7 +29,9 @@ struct ClipBox {
 // The path of the installed font of this family (bold or regular) in
 // `out`. False when no such family is installed: the font matching would
 // otherwise hand back some other family, and that is not what was asked.
+// Look-ups share the font configuration they load until DoneFindingFonts.
 bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size);
+void DoneFindingFonts();
 
 // Opens a font file at the largest size whose lines are at most
 // `pixel_height` pixels high. Null when the file is not a usable font.

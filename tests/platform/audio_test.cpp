@@ -183,6 +183,18 @@ TEST_F(Mixer, ConvertsOtherFormatsOnceAtLoad) {
     ASSERT_EQ(AudioBufferLength(b), 6u);
     const i16* s = AudioBufferSamples(b);
     EXPECT_EQ(std::vector<i16>(s, s + 6), (std::vector<i16>{0, 8192, 16384, 0, -16384, -16384}));
+    // At the mixer's rate, sample for sample: 16-bit mono as it stands,
+    // other layouts with their channels averaged.
+    const u8 mono16[] = {0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12};
+    const i32 same = CreateAudioBuffer(MONO16, mono16, sizeof mono16);
+    ASSERT_EQ(AudioBufferLength(same), 3u);
+    s = AudioBufferSamples(same);
+    EXPECT_EQ(std::vector<i16>(s, s + 3), (std::vector<i16>{-32768, 32767, 0x1234}));
+    const u8 stereo8[] = {0, 255, 128, 128};
+    const i32 same8 = CreateAudioBuffer({AUDIO_RATE, 2, 8}, stereo8, sizeof stereo8);
+    ASSERT_EQ(AudioBufferLength(same8), 2u);
+    s = AudioBufferSamples(same8);
+    EXPECT_EQ(std::vector<i16>(s, s + 2), (std::vector<i16>{-128, 0}));
     // Formats we do not play, and empty sounds, make no buffer.
     EXPECT_EQ(CreateAudioBuffer({AUDIO_RATE, 1, 24}, bytes, sizeof bytes), -1);
     EXPECT_EQ(CreateAudioBuffer({AUDIO_RATE, 3, 16}, bytes, sizeof bytes), -1);
