@@ -407,10 +407,14 @@ Canvas Calligraphy(const std::u32string& logical, int size) {
     return c;
 }
 
-// The title panel: a domed arch with the game's name in Arabic under a
-// crescent, the name in English below it, and a row of stars along the base.
+// The title panel: a domed arch under a crescent, the game's name in
+// English with the name in Arabic below it, on a night sky dark enough for
+// the menus' blue and red lines, which run across its top (the player line
+// and the prompt under it): no art there but the crescent and the dome.
 Canvas TitlePanel() {
     constexpr int kW = 250, kH = 100;
+    // The menus' text lines end at this row.
+    constexpr int kTextRows = 43;
     Canvas c(kW, kH);
     Canvas m(kW, kH);
     for (int y = 0; y < kH; ++y)
@@ -427,34 +431,38 @@ Canvas TitlePanel() {
             const float fy = static_cast<float>(y) / kH;
             if (edge) c.Set(x, y, DitherShade(pal::kGold, 1.0f - fy * 0.8f, x, y));
             else if (line) c.Set(x, y, pal::kInk.At(1));
-            else c.Set(x, y, DitherShade(pal::kBlue, 0.4f - fy * 0.35f, x, y));
+            // Deep night at the crown, a little bluer towards the horizon.
+            else c.Set(x, y, fy * 0.9f > BayerThreshold(x, y) ? pal::kBlue.At(0) : pal::kInk.At(1));
         }
-    // Stars sprinkled over the night-blue field.
+    // Stars sprinkled over the sky below the menus' text lines.
     for (int i = 0; i < 48; ++i) {
         const int x = 10 + (i * 97) % (kW - 20), y = 8 + (i * 53) % (kH - 16);
-        if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kBlue.At(1))
+        if (y < kTextRows) continue;
+        if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kInk.At(1))
             c.Set(x, y, (i % 3) ? pal::kBlue.At(3) : pal::kTextWhite);
-    }
-    // A row of eight-pointed stars along the base.
-    for (int x = 18; x < kW - 10; x += 16) {
-        for (int i = 0; i < 8; ++i) {
-            const float a = static_cast<float>(i) * kPi / 4;
-            Line(c, x, 87, static_cast<int>(std::lround(x + 2.6f * std::cos(a))),
-                 static_cast<int>(std::lround(87 + 2.6f * std::sin(a))), pal::kGold.At(3));
-        }
-        c.Set(x, 87, pal::kGold.At(5));
     }
     // The crescent at the crown.
     FillCircle(c, kW / 2.0f, 12, 5, pal::kGold.At(4));
-    FillCircle(c, kW / 2.0f + 2.5f, 11, 4.2f, pal::kBlue.At(1));
+    FillCircle(c, kW / 2.0f + 2.5f, 11, 4.2f, pal::kInk.At(1));
     OutlinePass(c, Ink());
-    const Canvas arabic = Lettering(
-        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 22)), pal::kGreen, 1.0f, 0.45f,
-        Ink(), pal::kTextWhite);
-    const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 36)), pal::kGold, 1.0f, 0.35f,
+    const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 30)), pal::kGold, 1.0f, 0.35f,
                                   Ink(), pal::kTextWhite);
-    Stamp(c, arabic, kW / 2, 31);
-    Stamp(c, name, kW / 2, 62);
+    const Canvas arabic = Lettering(
+        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 18)), pal::kGreen, 1.0f, 0.45f,
+        Ink(), pal::kTextWhite);
+    Stamp(c, name, kW / 2, kTextRows + name.height / 2);
+    // The Arabic name between two eight-pointed stars.
+    const int star_y = kTextRows + 1 + name.height + arabic.height / 2;
+    Stamp(c, arabic, kW / 2, star_y);
+    for (int side = -1; side <= 1; side += 2) {
+        const int x = kW / 2 + side * (arabic.width / 2 + 14);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4;
+            Line(c, x, star_y, static_cast<int>(std::lround(x + 3.6f * std::cos(a))),
+                 static_cast<int>(std::lround(star_y + 3.6f * std::sin(a))), pal::kGold.At(3));
+        }
+        c.Set(x, star_y, pal::kGold.At(5));
+    }
     return c;
 }
 
