@@ -14,6 +14,7 @@
 #include "frontend/menus.h"
 #include "frontend/players.h"
 #include "graphics/backdrop.h"
+#include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/gamepad.h"
 #include "platform/present.h"
@@ -175,6 +176,7 @@ std::string FormatStateDump(u32 frame) {
          GameWindowFullscreen() ? 1 : 0, client_w, client_h, window_menu_state);
     const PictureRect shown = PictureInClientArea(screen_width, screen_height, client_w, client_h);
     Line(&out, "picture_in_client %d %d %d %d", shown.left, shown.top, shown.width, shown.height);
+    Line(&out, "pointer %d %d", mouse_x, mouse_y);
     Line(&out, "menu typed_name \"%s\" prompt \"%s\" gamepads %d", typed_name, prompt_text, GamepadCount());
     Line(&out, "setup_done %d", setup_done);
     Line(&out, "app_active %d", app_active);

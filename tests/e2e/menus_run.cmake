@@ -4,7 +4,8 @@
 #   options (F5 there) -> title -> start -> difficulty -> play in THE
 #   WAREHOUSE (F6 there) -> Esc: pause -> resume;
 # a second run finds the player, the digit style and the drum volume in the
-# settings file, and lets the delete prompt run out.
+# settings file, and lets the delete prompt run out; a third plays the
+# menus with a gamepad alone.
 #   cmake -DGAME=<abuzelbo> -DOUT=<scratch folder> -P menus_run.cmake
 
 file(REMOVE_RECURSE ${OUT})
@@ -109,3 +110,39 @@ file(READ ${OUT}/second_780.txt dump)
 if(NOT dump MATCHES "player 0 \"Ali 9\"")
   message(FATAL_ERROR "the prompt that ran out deleted the player:\n${dump}")
 endif()
+
+# A gamepad alone: its stick moves the pointer over the title's options
+# button and A clicks it; then down onto "Players" in the options menu and
+# A again. The stick crosses the 640-pixel client area in 1200 ms.
+file(WRITE ${OUT}/pad.txt
+"5 pad attach
+20 pad stick 32767 24000
+50 pad stick 0 0
+60 pad press a
+61 pad release a
+120 pad stick 0 32767
+126 pad stick 0 0
+140 pad press a
+141 pad release a
+")
+run(pad ${OUT}/pad.txt 200 58 100 130 200)
+
+# The pointer in the dump lies inside the client rectangle x0..x1, y0..y1.
+function(expect_pointer name frame x0 x1 y0 y1)
+  file(READ ${OUT}/${name}_${frame}.txt dump)
+  if(NOT dump MATCHES "\npointer ([0-9]+) ([0-9]+)\n")
+    message(FATAL_ERROR "${name} frame ${frame}: no pointer in the dump")
+  endif()
+  if(CMAKE_MATCH_1 LESS x0 OR CMAKE_MATCH_1 GREATER x1 OR CMAKE_MATCH_2 LESS y0 OR CMAKE_MATCH_2 GREATER y1)
+    message(FATAL_ERROR "${name} frame ${frame}: the pointer is at (${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}), "
+      "not in (${x0}..${x1}, ${y0}..${y1})")
+  endif()
+endfunction()
+
+expect(pad 58 "game_mode 0 MODE_TITLE" "menu typed_name \"\" prompt \"\" gamepads 1")
+# On the options button (client 320, 242), moved there from (0, 0).
+expect_pointer(pad 58 290 350 226 258)
+expect(pad 100 "game_mode 5 MODE_OPTIONS_MENU")
+# On the "Players" row, client y 280..319.
+expect_pointer(pad 130 64 503 281 318)
+expect(pad 200 "game_mode 6 MODE_PLAYERS_MENU")
