@@ -17,6 +17,11 @@
 //     the small book level: the watcher is stoned, the bucket taken and the
 //     book touched; the level ends that many seconds later (0 with
 //     "namaz=0", about 29 with the salat) and THE SOUK's banner flies in.
+//   play_check after_game <data folder> <run folder> <score>
+//     the lives run with points banked: the quiz answered wrongly, One Hit
+//     Death Mode, the game-over screen with the score in the hiscore table
+//     and the player's personal best, then a click to the after-game menu
+//     and its first item to the hiscore table.
 //   play_check final <data folder> <run folder>
 //     the final scene at score 0: 3 worshippers, the imam in plane 12, all
 //     pray together at the end, and the title comes back.
@@ -372,12 +377,50 @@ int CheckFinal(const std::string& folder) {
 
 }  // namespace
 
+// After the last life: game over records the score; a click leads to the
+// after-game menu and its first item to the hiscore table.
+int CheckAfterGame(const std::string& folder, long expected) {
+    const std::vector<Dump> dumps = ReadDumps(folder);
+    if (dumps.empty()) return 1;
+    const int quiz = FindFrom(dumps, 0, [](const Dump& d) { return d.Mode() == 21; });
+    const int ohdm = FindFrom(dumps, quiz < 0 ? 0 : quiz, [](const Dump& d) { return d.Int("ohdm_active") == 1; });
+    Expect(quiz >= 0 && ohdm >= 0, "the last life leads through the quiz into One Hit Death Mode");
+    const int over = FindFrom(dumps, 0, [](const Dump& d) { return d.Mode() == 4; });
+    const int menu = FindFrom(dumps, over < 0 ? 0 : over, [](const Dump& d) { return d.Mode() == 14; });
+    const int table = FindFrom(dumps, menu < 0 ? 0 : menu, [](const Dump& d) { return d.Mode() == 12; });
+    std::printf("quiz at %d, One Hit Death Mode at %d, game over at %d, after-game menu at %d, hiscores at %d\n",
+                quiz < 0 ? -1 : dumps[static_cast<std::size_t>(quiz)].frame,
+                ohdm < 0 ? -1 : dumps[static_cast<std::size_t>(ohdm)].frame,
+                over < 0 ? -1 : dumps[static_cast<std::size_t>(over)].frame,
+                menu < 0 ? -1 : dumps[static_cast<std::size_t>(menu)].frame,
+                table < 0 ? -1 : dumps[static_cast<std::size_t>(table)].frame);
+    Expect(over > ohdm && menu > over && table > menu,
+           "game over after One Hit Death Mode, then the after-game menu, then the hiscore table");
+    if (over < 0 || table < 0) return 1;
+    // The score is in the table from the first frame of the game-over
+    // screen on, for the current player, and is his personal best.
+    for (const int at : {over, table}) {
+        const Dump& d = dumps[static_cast<std::size_t>(at)];
+        std::istringstream row(d.Text("hiscore"));
+        long place = -1, points = -1;
+        std::string name;
+        row >> place >> points >> name;
+        std::printf("frame %d: hiscore %s, best %s\n", d.frame, d.Text("hiscore").c_str(), d.Text("best").c_str());
+        Expect(place == 0 && points == expected && name == "\"Player",
+               "frame " + std::to_string(d.frame) + ": the score heads the hiscore table");
+        Expect(d.Text("best").rfind("0 0 " + std::to_string(expected) + " ", 0) == 0,
+               "frame " + std::to_string(d.frame) + ": the score is the player's personal best");
+    }
+    return failures ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "lives" && argc == 4) return CheckLives(argv[2], argv[3]);
     if (what == "book" && argc == 5) return CheckBook(argv[3], std::atof(argv[4]));
     if (what == "final" && argc == 4) return CheckFinal(argv[3]);
+    if (what == "after_game" && argc == 5) return CheckAfterGame(argv[3], std::atol(argv[4]));
     if (what == "quiz_won" && argc == 4) return CheckQuizWon(argv[3]);
-    std::fprintf(stderr, "usage: play_check lives|quiz_won|book|final DATA RUN [SECONDS]\n");
+    std::fprintf(stderr, "usage: play_check lives|quiz_won|book|final|after_game DATA RUN [SECONDS|SCORE]\n");
     return 2;
 }

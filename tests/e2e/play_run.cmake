@@ -4,7 +4,7 @@
 #   cmake -DPLAY_RUN=<play_run> -DCHECK=<play_check> -DDATA=<game data>
 #         -DOUT=<scratch folder> -DFRAMES=<frames> -DLEVEL=<debug level, from 1>
 #         "-DSTART=<play_run's own options>" "-DWORDS=<more game words>"
-#         -DROUTE=<input script> "-DSHOTS=<name:frame ...>"
+#         -DROUTE=<input script[,more scripts, joined]> "-DSHOTS=<name:frame ...>"
 #         "-DCHECK_ARGS=<what play_check checks, and its arguments after the folders>"
 #         -P play_run.cmake
 
@@ -13,6 +13,18 @@ if(NOT EXISTS ${DATA}/zelbo01m.lbm)
 endif()
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
+
+# Several scripts are played as one, in the order given.
+string(REPLACE "," ";" route_parts "${ROUTE}")
+list(LENGTH route_parts route_count)
+if(route_count GREATER 1)
+  file(WRITE ${OUT}/route.txt "")
+  foreach(part ${route_parts})
+    file(READ ${part} text)
+    file(APPEND ${OUT}/route.txt "${text}")
+  endforeach()
+  set(ROUTE ${OUT}/route.txt)
+endif()
 
 separate_arguments(START)
 separate_arguments(WORDS)

@@ -1,9 +1,10 @@
 // The game as abuzelbo runs it, with a few changes a test asks for first:
 //
-//   play_run [--lives N] [--book-level] [--answer right|wrong]
+//   play_run [--lives N] [--score N] [--book-level] [--answer right|wrong]
 //            <abuzelbo's options and words>
 //
 //   --lives N      the game starts with N lives (the debug start leaves 0)
+//   --score N      ... and with N points banked from earlier levels
 //   --answer       answers every quiz question, rightly or wrongly, with
 //                  the pointer as a player would: moves it to the answer
 //                  the quiz shows, presses and lets go, and tries again
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/play_area.h"
+#include "core/play_state.h"
 #include "platform/command_line.h"
 #include "platform/window.h"
 #include "play/lives.h"
@@ -97,9 +99,12 @@ bool AnswerTheQuiz(u32 frame) {
 int main(int argc, char** argv) {
     std::vector<const char*> rest = {argv[0]};
     i32 start_lives = -1;
+    i32 start_score = -1;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--lives") == 0 && i + 1 < argc) {
             start_lives = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--score") == 0 && i + 1 < argc) {
+            start_score = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--answer") == 0 && i + 1 < argc) {
             answer_rightly = std::strcmp(argv[++i], "wrong") != 0;
             runner_extra_input = AnswerTheQuiz;
@@ -124,6 +129,7 @@ int main(int argc, char** argv) {
     for (const std::string& word : options.game_words) words.push_back(word.c_str());
     SetCommandLine(static_cast<int>(words.size()), words.data());
     if (start_lives >= 0) lives = start_lives;
+    if (start_score >= 0) score = start_score;
 
     WinMain(GetCommandLine(), 1);
     const int code = RunnerExitCode();
