@@ -98,6 +98,22 @@ TEST_F(LbmTool, DrawsTheLineListsOnTheColumnsAndRowsTheyCover) {
     EXPECT_EQ(lines.pixels[5 * 12 + 0], pal::kBlack);
 }
 
+TEST_F(LbmTool, ScalesEachPixelToABlockInTheSamePalette) {
+    const std::vector<u8> pixels = {1, 2, 3, 4, 5, 6};  // 3 x 2
+    std::string error;
+    ASSERT_TRUE(WritePng8(Path("small.png").c_str(), 3, 2, pixels.data(), 3, pal::GamePalette().data(), &error)) << error;
+    ASSERT_EQ(Run({"scale", "2", Path("small.png"), Path("big.png")}), 0) << err_;
+    Png8 big;
+    ASSERT_TRUE(ReadPng8(Path("big.png").c_str(), &big, &error)) << error;
+    ASSERT_EQ(big.width, 6);
+    ASSERT_EQ(big.height, 4);
+    const std::vector<u8> blocks = {1, 1, 2, 2, 3, 3, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 4, 4, 5, 5, 6, 6};
+    EXPECT_EQ(big.pixels, blocks);
+    EXPECT_EQ(0, std::memcmp(big.palette, pal::GamePalette().data(), 768));
+    EXPECT_EQ(Run({"scale", "0", Path("small.png"), Path("big.png")}), 2);
+    EXPECT_NE(err_.find("factor"), std::string::npos) << err_;
+}
+
 TEST_F(LbmTool, RefusesWithTheReadersTextAndBadUsage) {
     {
         std::FILE* f = std::fopen(Path("junk.lbm").c_str(), "wb");

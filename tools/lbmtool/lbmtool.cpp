@@ -1,7 +1,9 @@
 #include "lbmtool.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "collision_lines.h"
 #include "common/iff_write.h"
@@ -15,7 +17,8 @@ constexpr const char* kUsage =
     "usage: lbmtool info FILE\n"
     "       lbmtool png FILE OUT.png\n"
     "       lbmtool lbm IN.png OUT.lbm\n"
-    "       lbmtool lines FILE OUT.png\n";
+    "       lbmtool lines FILE OUT.png\n"
+    "       lbmtool scale N IN.png OUT.png\n";
 
 // The reader takes a bare name as a data-folder file; a path given on the
 // command line always means that path.
@@ -141,6 +144,31 @@ int Lines(const char* name, const char* png, std::FILE* out, std::FILE* err) {
     return 0;
 }
 
+// Every pixel as an N x N block: crisp enlargements of the game's pictures.
+int Scale(const char* factor, const char* in, const char* out, std::FILE* err) {
+    const int n = std::atoi(factor);
+    if (n < 1 || n > 16) {
+        std::fprintf(err, "lbmtool: scale %s: give a whole factor from 1 to 16\n", factor);
+        return 2;
+    }
+    Png8 image;
+    std::string error;
+    if (!ReadPng8(in, &image, &error)) {
+        std::fprintf(err, "lbmtool: %s\n", error.c_str());
+        return 1;
+    }
+    const int w = image.width * n, h = image.height * n;
+    std::vector<u8> big(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            big[static_cast<size_t>(y) * w + x] = image.pixels[static_cast<size_t>(y / n) * image.width + x / n];
+    if (!WritePng8(out, w, h, big.data(), w, image.palette, &error)) {
+        std::fprintf(err, "lbmtool: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunLbmTool(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -149,6 +177,7 @@ int RunLbmTool(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     if (command == "png" && argc == 4) return ToPng(argv[2], argv[3], err);
     if (command == "lbm" && argc == 4) return FromPng(argv[2], argv[3], err);
     if (command == "lines" && argc == 4) return Lines(argv[2], argv[3], out, err);
+    if (command == "scale" && argc == 5) return Scale(argv[2], argv[3], argv[4], err);
     std::fputs(kUsage, err);
     return 2;
 }

@@ -4,6 +4,7 @@
 //   lbmtool png FILE OUT.png     the picture through the game's own reader, in its palette
 //   lbmtool lbm IN.png OUT.lbm   an 8-bit PNG as a packed PBM picture the game reads
 //   lbmtool lines FILE OUT.png   a collision picture's floor, ceiling and wall lists
+//   lbmtool scale N IN.png OUT.png  an 8-bit PNG enlarged N times, each pixel a block
 //
 // A picture the reader refuses gives the reader's own error text.
 #pragma once
