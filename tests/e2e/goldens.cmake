@@ -1,0 +1,95 @@
+# The game's pictures compared exactly with the kept copies in
+# tests/goldens/: the title, a menu, each level's opening picture, the pause
+# menu, the quiz, the game-over screen and the final scene, each from a
+# headless run on the virtual clock (the quiz, game over and the final scene
+# through play_run, which starts the game with lives of a test's own). Then
+# a copy of one golden with one pixel changed must be caught, naming it and
+# the pixel.
+#   cmake -DGAME=<abuzelbo> -DPLAY_RUN=<play_run> -DCOMPARE=<golden_compare>
+#         -DDATA=<game data> -DROUTES=<tests/e2e/play_routes>
+#         -DGOLDENS=<tests/goldens> -DOUT=<scratch folder> [-DUPDATE=1]
+#         -P goldens.cmake
+# With -DUPDATE=1 the pictures made replace the goldens instead
+# (scripts/goldens.sh).
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+# Runs one headless game; ARGN: its arguments, without the common ones.
+function(run name program frames)
+  execute_process(
+    COMMAND ${program} --headless --frames ${frames} --data ${DATA} --config ${OUT}/${name}_config ${ARGN}
+    RESULT_VARIABLE rc
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    TIMEOUT 600)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the ${name} run ended with ${rc}\n${out}\n${err}")
+  endif()
+endfunction()
+
+# Client pixels are twice the play screen's: the title's start button is at
+# client (180, 316); menu item k's middle at (284, 220 + 40k). Every picture
+# is taken once its fade has run its 200 frames.
+file(WRITE ${OUT}/title.txt "280 click left 180 316\n")
+run(title ${GAME} 340 --input ${OUT}/title.txt
+  --shot 260:${OUT}/title.png --shot 340:${OUT}/menu_difficulty.png)
+
+# Each level from the debug start, faded in, its banner flying past the hero.
+foreach(level "1;warehouse" "2;souk" "3;vaults")
+  list(GET level 0 number)
+  list(GET level 1 name)
+  run(level_${name} ${GAME} 280 --shot 280:${OUT}/level_${name}.png W "tiblek morva" level=${number})
+endforeach()
+
+# Esc in THE WAREHOUSE: the pause menu over the dimmed level.
+file(WRITE ${OUT}/pause.txt "300 tap escape\n")
+run(pause ${GAME} 520 --input ${OUT}/pause.txt --shot 520:${OUT}/pause.png W "tiblek morva" level=1)
+
+# THE VAULTS: the hero jumps into the lava. With one life the quiz asks
+# (from about frame 490); with two and every answer wrong, One Hit Death
+# Mode ends in the game-over screen (from about frame 1370).
+run(quiz ${PLAY_RUN} 720 --lives 1 --input ${ROUTES}/vaults_lava.txt --shot 720:${OUT}/quiz.png
+  W "tiblek morva" level=3)
+run(game_over ${PLAY_RUN} 1600 --lives 2 --answer wrong --input ${ROUTES}/vaults_lava.txt
+  --shot 1600:${OUT}/game_over.png W "tiblek morva" level=3)
+
+# The final scene: the congregation on its way into the mosque.
+run(final ${PLAY_RUN} 1500 --input ${ROUTES}/final_scene.txt --shot 1500:${OUT}/final_scene.png
+  W "tiblek morva" level=4)
+
+set(pictures title menu_difficulty level_warehouse level_souk level_vaults pause quiz game_over final_scene)
+
+if(UPDATE)
+  foreach(picture ${pictures})
+    file(COPY ${OUT}/${picture}.png DESTINATION ${GOLDENS})
+  endforeach()
+  message(STATUS "goldens written to ${GOLDENS}")
+  return()
+endif()
+
+set(failed "")
+foreach(picture ${pictures})
+  execute_process(COMMAND ${COMPARE} compare ${GOLDENS}/${picture}.png ${OUT}/${picture}.png
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message(STATUS "${out}${err}")
+  if(NOT rc EQUAL 0)
+    string(APPEND failed "${out}${err}")
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "pictures differ from their goldens (pictures made: ${OUT}; "
+    "after an intended change: scripts/goldens.sh):\n${failed}")
+endif()
+
+# A difference of one pixel is caught, by name and place.
+file(MAKE_DIRECTORY ${OUT}/touched)
+execute_process(COMMAND ${COMPARE} touch ${GOLDENS}/title.png ${OUT}/touched/title.png 37 150 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "could not change a pixel of the title's golden (${rc})")
+endif()
+execute_process(COMMAND ${COMPARE} compare ${OUT}/touched/title.png ${OUT}/title.png
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 1 OR NOT out MATCHES "^title.png: first differing pixel at \\(37, 150\\): expected \\([0-9]+, [0-9]+, [0-9]+\\), found")
+  message(FATAL_ERROR "a picture changed in one pixel went unnoticed (${rc}): ${out}")
+endif()
