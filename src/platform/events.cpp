@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstring>
 
 #include "platform/gamepad_events.h"
@@ -9,6 +10,24 @@
 #include "platform/sdl_window.h"
 
 namespace {
+
+// Posted events travel through the system's queue under a type of our
+// own, in step with everything else that comes in, and are unwrapped when
+// taken; that is how a live event is told from a posted one. The queue is
+// first in, first out, so a ring holds the posted events in their order,
+// each under the number its wrapper carries (a wrapper some other reader
+// of the queue took is skipped over, not paired with the wrong event).
+struct PostedEvent {
+    Sint32 number;
+    SDL_Event event;
+};
+constexpr size_t POSTED_RING_SIZE = 1024;
+std::array<PostedEvent, POSTED_RING_SIZE> posted_ring;
+size_t posted_head = 0;
+size_t posted_count = 0;
+Uint32 next_posted_number = 0;
+Uint32 posted_type = 0;
+bool live_input_shut = false;
 
 bool have_pending = false;
 WindowEvent pending;
@@ -85,9 +104,46 @@ i32 ButtonNumber(Uint8 sdl_button) {
     return 0;
 }
 
+// The player's own input, which a demo's playback keeps out.
+bool IsLiveInput(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+        case SDL_CONTROLLERAXISMOTION:
+            return true;
+        case SDL_WINDOWEVENT:
+            return e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                   e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED;
+        default:
+            return false;
+    }
+}
+
+bool TranslateTaken(const SDL_Event& e, WindowEvent* out);
+
 // Turns one SDL event into a window event; false for events the game
 // does not handle.
 bool Translate(const SDL_Event& e, WindowEvent* out) {
+    if (posted_type && e.type == posted_type) {
+        while (posted_count > 0) {
+            const PostedEvent taken = posted_ring[posted_head];
+            posted_head = (posted_head + 1) % POSTED_RING_SIZE;
+            posted_count--;
+            if (taken.number == e.user.code) return TranslateTaken(taken.event, out);
+        }
+        return false;
+    }
+    if (live_input_shut && IsLiveInput(e)) return false;
+    return TranslateTaken(e, out);
+}
+
+bool TranslateTaken(const SDL_Event& e, WindowEvent* out) {
     *out = WindowEvent{};
     switch (e.type) {
         case SDL_QUIT:
@@ -123,7 +179,24 @@ bool Translate(const SDL_Event& e, WindowEvent* out) {
     }
 }
 
-bool Push(SDL_Event* e) { return SDL_PushEvent(e) == 1; }
+bool Push(SDL_Event* e) {
+    if (!posted_type) {
+        posted_type = SDL_RegisterEvents(1);
+        if (posted_type == static_cast<Uint32>(-1)) {
+            posted_type = 0;
+            return false;
+        }
+    }
+    if (posted_count == POSTED_RING_SIZE) return false;
+    SDL_Event wrapper = {};
+    wrapper.type = posted_type;
+    wrapper.user.code = static_cast<Sint32>(next_posted_number);
+    if (SDL_PushEvent(&wrapper) != 1) return false;
+    posted_ring[(posted_head + posted_count) % POSTED_RING_SIZE] = {wrapper.user.code, *e};
+    posted_count++;
+    next_posted_number++;
+    return true;
+}
 
 }  // namespace
 
@@ -237,3 +310,7 @@ bool PostText(const char* text) {
     SDL_strlcpy(e.text.text, text, sizeof e.text.text);
     return Push(&e);
 }
+
+void ShutLiveInput(bool shut) { live_input_shut = shut; }
+
+bool LiveInputShut() { return live_input_shut; }

@@ -68,3 +68,8 @@ bool PostCloseRequest();
 bool PostActivate(bool active);
 // Characters typed (UTF-8, cut to what one event holds).
 bool PostText(const char* text);
+
+// While a demo plays, the player's own keys, pointer, pad and focus changes
+// are dropped before they touch any state, so only the posted input steers
+// the game; closing the window, painting and resizing still get through.
+void ShutLiveInput(bool shut);

@@ -153,7 +153,7 @@ bool GamepadPointerMode() { return pointer_mode; }
 void GamepadStick(f32* x, f32* y) {
     Sint16 best_x = 0, best_y = 0;
     for (SDL_GameController* pad : pads) {
-        if (!pad) continue;
+        if (!pad || LiveInputShut()) continue;
         const Sint16 px = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
         const Sint16 py = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
         if (SDL_abs(px) + SDL_abs(py) > SDL_abs(best_x) + SDL_abs(best_y)) {

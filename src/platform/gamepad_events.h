@@ -11,3 +11,5 @@ bool TranslateGamepadEvent(const SDL_Event& e, WindowEvent* out);
 // The keys the pads hold down: 0x80 by scan code.
 const u8* GamepadKeys();
 void ReleaseGamepadKeys();
+// True while a demo plays: the pads are not read.
+bool LiveInputShut();

@@ -822,6 +822,7 @@ const std::vector<std::string>& RunnerGameWords() { return runner.game_words; }
 bool StartRunner(const RunnerOptions& options, std::string* error) {
     runner = RunnerState{};
     measured = Measurements{};
+    ShutLiveInput(false);
     runner.options = options;
     if (runner.options.game_words.empty()) runner.options.game_words.push_back("abuzelbo");
     runner.game_words = runner.options.game_words;
@@ -834,6 +835,8 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
     SetScriptedStart(runner.used);
     if (!runner.used) return true;
     if (!options.demo_path.empty() && !LoadDemo(error)) return false;
+    // A demo in a window plays as recorded whatever the player's hands do.
+    ShutLiveInput(runner.replaying);
     if (!options.record_path.empty() && !StartRecording(error)) return false;
 
     if (!options.input_path.empty()) {
