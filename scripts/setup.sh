@@ -11,6 +11,7 @@ packages=(
   fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
   espeak-ng fluidsynth timgm6mb-soundfont
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -10,10 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+// The build sets both from its install layout: the data folder relative to
+// the installed executable's folder, and where it lies under the prefix the
+// build was configured with.
+#ifndef ZELBO_DATA_FROM_BIN
+#define ZELBO_DATA_FROM_BIN "../share/abuzelbo"
+#endif
 #ifndef ZELBO_INSTALLED_DATA_DIR
-#define ZELBO_INSTALLED_DATA_DIR "/usr/share/games/abuzelbo"
+#define ZELBO_INSTALLED_DATA_DIR "/usr/local/share/abuzelbo"
 #endif
 
 namespace {
@@ -82,11 +89,19 @@ std::string PicturesDirFromUserDirs(const std::string& home) {
 
 void SetDataDir(const char* dir) { data_dir = dir ? dir : ""; }
 
+std::string DefaultDataDir(const std::string& exe_dir) {
+    // The executable's folder comes from /proc/self/exe with every link
+    // resolved, so folding the ".." away names the same folder.
+    std::string installed = std::filesystem::path(exe_dir + "/" + ZELBO_DATA_FROM_BIN).lexically_normal().string();
+    if (installed.size() > 1 && installed.back() == '/') installed.pop_back();
+    if (IsDirectory(installed)) return installed;
+    const std::string beside = exe_dir + "/data";
+    if (IsDirectory(beside)) return beside;
+    return ZELBO_INSTALLED_DATA_DIR;
+}
+
 const char* DataDir() {
-    if (data_dir.empty()) {
-        const std::string beside = ExecutableDir() + "/data";
-        data_dir = IsDirectory(beside) ? beside : ZELBO_INSTALLED_DATA_DIR;
-    }
+    if (data_dir.empty()) data_dir = DefaultDataDir(ExecutableDir());
     return data_dir.c_str();
 }
 

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
-// The data folder: set from the command line, else the "data" folder beside
-// the executable, else the installed data folder.
+// The data folder: set from the command line, else DefaultDataDir for the
+// running executable's folder.
 void SetDataDir(const char* dir);
 const char* DataDir();
+
+// Where the data of an executable in `exe_dir` lies: share/abuzelbo beside
+// the bin/ folder it was installed into (whatever the prefix), else the
+// build tree's "data" folder beside it, else the folder the build was
+// configured to install into.
+std::string DefaultDataDir(const std::string& exe_dir);
 
 // Finds `name` in the data folder whatever the letter case of the file
 // (the game capitalises names; the files we ship are lower case). Writes

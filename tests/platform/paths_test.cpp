@@ -36,3 +36,29 @@ TEST(Paths, ConfigFolderIsCreatedOnDemand) {
     EXPECT_TRUE(fs::is_directory(dir));
     fs::remove_all(dir.parent_path());
 }
+
+// An installed game finds share/abuzelbo beside its bin/ folder, a build
+// tree its data folder beside the executable; the installed one wins when
+// both are there, and with neither the configured install folder is left.
+TEST(Paths, DefaultDataFolderFollowsTheExecutable) {
+    const fs::path root = fs::temp_directory_path() / "zelbo_data_dir_test";
+    fs::remove_all(root);
+    const fs::path bin = root / "prefix" / "bin";
+    fs::create_directories(bin);
+    const std::string fallback = DefaultDataDir(bin.string());
+    EXPECT_TRUE(fs::path(fallback).is_absolute()) << fallback;
+    EXPECT_NE(fallback.rfind(root.string(), 0), 0u) << fallback;
+
+    fs::create_directories(bin / "data");
+    EXPECT_EQ(DefaultDataDir(bin.string()), (bin / "data").string());
+
+    fs::create_directories(root / "prefix" / "share" / "abuzelbo");
+    EXPECT_EQ(DefaultDataDir(bin.string()), (root / "prefix" / "share" / "abuzelbo").string());
+
+    // A file of that name is not a folder.
+    fs::remove_all(root / "prefix" / "share");
+    fs::remove_all(bin / "data");
+    std::ofstream(bin / "data") << "x";
+    EXPECT_EQ(DefaultDataDir(bin.string()), fallback);
+    fs::remove_all(root);
+}
