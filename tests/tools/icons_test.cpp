@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "icon_art.h"
@@ -22,11 +21,16 @@ IndexedPicture TestFigure() {
     f.pixels.assign(5 * 32, 0);
     for (int y = 0; y < 32; ++y)
         for (int x = 1; x < 4; ++x) f.pixels[static_cast<std::size_t>(y * 5 + x)] = y == 0 ? kHead : y == 31 ? kFeet : kBody;
-    for (int i = 0; i < 256; ++i) {
-        f.palette[static_cast<std::size_t>(i * 3)] = static_cast<u8>(i);
-        f.palette[static_cast<std::size_t>(i * 3 + 1)] = static_cast<u8>(255 - i);
-        f.palette[static_cast<std::size_t>(i * 3 + 2)] = 7;
-    }
+    // Greys everywhere else, so no blend of the tile's colours can come out
+    // as one of the figure's.
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < 3; ++c) f.palette[static_cast<std::size_t>(i * 3 + c)] = static_cast<u8>(i);
+    const auto set = [&f](u8 index, u8 r, u8 g, u8 b) {
+        f.palette[index * 3u] = r, f.palette[index * 3u + 1] = g, f.palette[index * 3u + 2] = b;
+    };
+    set(kHead, 250, 20, 20);
+    set(kBody, 20, 250, 20);
+    set(kFeet, 20, 20, 250);
     return f;
 }
 
@@ -76,11 +80,14 @@ TEST(Icons, ScalableIconMatchesTheLargestPicture) {
     const IndexedPicture f = TestFigure();
     const RgbaPicture png = DrawIcon(f, 256);
     const std::string svg = IconSvg(f);
-    const std::regex square(R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9a-f]{6})"/>)re");
     long covered = 0;
-    for (std::sregex_iterator it(svg.begin(), svg.end(), square), end; it != end; ++it) {
-        const int x0 = std::stoi((*it)[1]), y0 = std::stoi((*it)[2]), w = std::stoi((*it)[3]), h = std::stoi((*it)[4]);
-        const unsigned rgb = static_cast<unsigned>(std::stoul((*it)[5], nullptr, 16));
+    for (std::size_t at = svg.find("<rect x="); at != std::string::npos; at = svg.find("<rect x=", at + 1)) {
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+        unsigned rgb = 0;
+        // The tile's rectangles have other attributes and do not scan.
+        if (std::sscanf(svg.c_str() + at, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%6x\"/>", &x0,
+                        &y0, &w, &h, &rgb) != 5)
+            continue;
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x) {
                 ASSERT_TRUE(x >= 0 && y >= 0 && x < 256 && y < 256);
