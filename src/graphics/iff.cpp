@@ -43,9 +43,16 @@ struct IffFile {
     }
 };
 
+// Jumps from one place holding the tag's first letter to the next: a
+// four-byte compare at each of the 16 000 places took longer than
+// reading the rest of a small picture.
 int FindIffChunk(const u8* data, const char tag[4]) {
-    for (int at = 0; at <= kChunkSearchEnd; at++)
-        if (std::memcmp(data + at, tag, 4) == 0) return at;
+    const u8* const end = data + kChunkSearchEnd + 1;
+    for (const u8* at = data; at < end; at++) {
+        at = static_cast<const u8*>(std::memchr(at, tag[0], static_cast<std::size_t>(end - at)));
+        if (!at) return -1;
+        if (std::memcmp(at, tag, 4) == 0) return static_cast<int>(at - data);
+    }
     return -1;
 }
 
