@@ -196,7 +196,12 @@ bool DataFolderChecksum(const std::string& dir, std::string* checksum, std::stri
 std::string DemoInputLine(u32 frame, const WindowEvent& event) {
     const std::string at = std::to_string(frame) + " ";
     const char* button = event.button == 1 ? "left" : "right";
-    const std::string where = " " + std::to_string(event.x) + " " + std::to_string(event.y);
+    // Appended piece by piece: a string put in front of a number's text made
+    // the optimised build warn about an overlapping copy that cannot happen.
+    std::string where = " ";
+    where += std::to_string(event.x);
+    where += ' ';
+    where += std::to_string(event.y);
     switch (event.type) {
         case EVENT_ACTIVATE:
             return at + (event.active ? "activate" : "deactivate");
