@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The game's CPU use on a real X server (Xvfb), taken from /proc/PID/stat
+# (user + system time) over SECONDS (60 by default), in one run:
+#   1. playing: the game windowed in its first level (the debug start),
+#      frames presented at the display's rate, side by side with Chocolate
+#      Doom (Freedoom's demos) in a window of the same size on the same
+#      display (goal: at most 0.3x);
+#   2. idle: Chocolate Doom's window takes the focus, the game is inactive
+#      (goal: near 0);
+#   3. the game on a second screen, away from the pointer.
+#
+#     scripts/bench_cpu.sh [GAME [DATA [SECONDS]]]
+#
+# GAME defaults to build-bench/abuzelbo, DATA to the data beside it. Needs
+# Xvfb, xdotool, chocolate-doom and freedoom (Debian packages; CI does not
+# run this). Both programs play without a sound device.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${1:-build-bench/abuzelbo}
+data=${2:-$(dirname "$game")/data}
+seconds=${3:-60}
+iwad=/usr/share/games/doom/freedoom2.wad
+doom=$(command -v chocolate-doom || echo /usr/games/chocolate-doom)
+for need in Xvfb xdotool "$doom" "$iwad" "$game"; do
+  if ! command -v "$need" >/dev/null && [ ! -e "$need" ]; then
+    echo "skipped: needs $need (packages xvfb xdotool chocolate-doom freedoom)"
+    exit 0
+  fi
+done
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Two screens: the pointer sits in the middle of the first one, where the
+# windows open (xdotool cannot move the pointer on this Xvfb).
+display=:$((70 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -screen 1 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export SDL_AUDIODRIVER=dummy HOME=$scratch XDG_CONFIG_HOME=$scratch/config
+for _ in $(seq 50); do DISPLAY=$display.0 xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Percent of one core from $2 ticks to $3 ticks over $seconds seconds.
+percent() {
+  awk -v t="$(($2 - $1))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+}
+# The first window of process $1 that is shown, once it has settled.
+window_of() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -1
+}
+# Starts the game on screen $1; its process id in game_pid.
+start_game() {
+  DISPLAY=$display.$1 "$game" --no-dialog --data "$data" --config "$scratch/game" W "tiblek morva" level=1 \
+    >"$scratch/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  game_window=$(DISPLAY=$display.$1 window_of "$game_pid")
+  if [ -z "$game_window" ]; then
+    echo "the game showed no window:" >&2
+    cat "$scratch/game.log" >&2
+    exit 1
+  fi
+}
+
+# Playing: Chocolate Doom's attract loop, then the game (which takes the
+# focus) in a window of the same size on the same screen, under the pointer.
+DISPLAY=$display.0 "$doom" -iwad "$iwad" -window -geometry 640x400 -nograbmouse -nosound -nomusic \
+  >"$scratch/doom.log" 2>&1 &
+doom_pid=$!
+pids+=("$doom_pid")
+doom_window=$(DISPLAY=$display.0 window_of "$doom_pid")
+[ -n "$doom_window" ] || { echo "Chocolate Doom showed no window" >&2; exit 1; }
+start_game 0
+sleep 3
+game_before=$(ticks "$game_pid") doom_before=$(ticks "$doom_pid")
+sleep "$seconds"
+game_percent=$(percent "$game_before" "$(ticks "$game_pid")")
+doom_percent=$(percent "$doom_before" "$(ticks "$doom_pid")")
+echo "playing, 640x400 windows: game ${game_percent}%, Chocolate Doom ${doom_percent}% of a core," \
+  "ratio $(awk -v g="$game_percent" -v d="$doom_percent" 'BEGIN { printf "%.2f", (d > 0 ? g / d : 0) }') (goal: at most 0.3)"
+
+# Idle: the focus on Chocolate Doom's window, so the game is inactive.
+DISPLAY=$display.0 xdotool windowfocus "$doom_window"
+sleep 3
+before=$(ticks "$game_pid")
+sleep "$seconds"
+echo "idle, another window has the focus: $(percent "$before" "$(ticks "$game_pid")")% of a core"
+
+# Idle with the pointer on the other screen: the game should present
+# nothing until the pointer has moved over its window, but SDL hands the
+# window a pointer move at its middle as it opens on Xvfb, so this shows
+# the cost of a game presenting at full rate, not an idle one.
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+start_game 1
+sleep 3
+before=$(ticks "$game_pid")
+sleep "$seconds"
+echo "idle, pointer on the other screen: $(percent "$before" "$(ticks "$game_pid")")% of a core"
