@@ -52,3 +52,18 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 game_ms=$(median_ms build-bench/abuzelbo --headless --frames 1 --data build-bench/data --config "$scratch" W)
 bare_ms=$(median_ms build-bench/benchmarks/bare_window)
 echo "game ${game_ms} ms, bare window ${bare_ms} ms, ratio $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", g / b }')"
+# The processor time of each (user and system), which a busy machine
+# changes less than the wall time.
+median_cpu_ms() {
+  local times=()
+  for ((i = 0; i < runs; i++)); do
+    /usr/bin/time -o "$scratch/time" -f "%U %S" "$@" >/dev/null 2>&1
+    times+=("$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$scratch/time")")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}
+if [ -x /usr/bin/time ]; then
+  game_cpu=$(median_cpu_ms build-bench/abuzelbo --headless --frames 1 --data build-bench/data --config "$scratch" W)
+  bare_cpu=$(median_cpu_ms build-bench/benchmarks/bare_window)
+  echo "processor time: game ${game_cpu} ms, bare window ${bare_cpu} ms"
+fi
