@@ -13,17 +13,20 @@ struct FontChoice {
     const char* family;
     bool bold;
     i32 height;
-    const char* package;  // the Debian package that installs it
+    const char* package;     // the Debian package that installs it
+    const char* usual_path;  // where that package puts it
 };
 
 // The quiz font has to stay readable at 10 pixels without smoothing;
 // DejaVu Sans keeps its strokes whole there where Liberation Sans and
 // FreeSans lose pieces of them.
 const FontChoice kFonts[] = {
-    {&menu_font, "Comic Neue", true, 20, "fonts-comic-neue"},
-    {&fixed_font, "Liberation Mono", true, 20, "fonts-liberation"},
-    {&table_font, "Liberation Sans", true, 18, "fonts-liberation"},
-    {&quiz_font, "DejaVu Sans", false, 10, "fonts-dejavu-core"},
+    {&menu_font, "Comic Neue", true, 20, "fonts-comic-neue", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
+    {&fixed_font, "Liberation Mono", true, 20, "fonts-liberation",
+     "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"},
+    {&table_font, "Liberation Sans", true, 18, "fonts-liberation",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
+    {&quiz_font, "DejaVu Sans", false, 10, "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
 };
 
 constexpr u32 CARET_PHASE_MS = 400;
@@ -55,13 +58,20 @@ void DrawCaret(const PixelTarget& target, const TextRect* rect, i32 x) {
 
 }  // namespace
 
+bool FindGameFontFile(const char* family, bool bold, char* out, std::size_t out_size) {
+    const char* usual_path = nullptr;
+    for (const FontChoice& choice : kFonts)
+        if (std::strcmp(choice.family, family) == 0 && choice.bold == bold) usual_path = choice.usual_path;
+    return FindFontFile(family, bold, out, out_size, usual_path);
+}
+
 i32 CreateFonts() {
     bool reported = false;
     for (const FontChoice& choice : kFonts) {
         CloseGameFont(*choice.font);
         *choice.font = nullptr;
         char path[1024];
-        if (FindFontFile(choice.family, choice.bold, path, sizeof path))
+        if (FindGameFontFile(choice.family, choice.bold, path, sizeof path))
             *choice.font = OpenGameFont(path, choice.height);
         // One message box is enough; the rest go to the error output.
         if (!*choice.font && !reported) {

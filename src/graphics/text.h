@@ -2,6 +2,8 @@
 // and the name being typed, and the making of the game's four fonts.
 #pragma once
 
+#include <cstddef>
+
 #include "graphics/text_draw.h"
 #include "platform/types.h"
 
@@ -19,6 +21,10 @@ enum : i32 {
 // installed is reported, naming the package that brings it, and its text
 // is then not drawn. Returns 1.
 i32 CreateFonts();
+
+// Finds one of the game's families (regular or bold), looking first where
+// its Debian package puts it. False when it is not installed.
+bool FindGameFontFile(const char* family, bool bold, char* out, std::size_t out_size);
 
 // One line clipped to the rectangle, with a one-pixel black shadow.
 void DrawStyledText(const TextRect* rect, const char* text, i32 style);

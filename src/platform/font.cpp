@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -75,10 +76,17 @@ bool FitSize(TTF_Font* ttf, i32 pixel_height) {
 
 }  // namespace
 
+// A character is rasterised the first time it is measured or drawn: doing
+// all 256 of four fonts up front was more than half of the start-up, and
+// most screens use a few dozen. The file stays in memory for the open font
+// to read from.
 struct GameFont {
     i32 line_height;
-    Glyph glyphs[kCharacters];
-    std::vector<u8> masks;
+    std::vector<u8> file;
+    TTF_Font* ttf;
+    mutable bool ready[kCharacters];
+    mutable Glyph glyphs[kCharacters];
+    mutable std::vector<u8> masks;
 };
 
 u32 Cp1252ToUnicode(u8 byte) {
@@ -100,7 +108,34 @@ void DoneFindingFonts() {
     font_config = nullptr;
 }
 
-bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size) {
+namespace {
+
+bool CopyPath(const char* path, char* out, std::size_t out_size) {
+    const int written = std::snprintf(out, out_size, "%s", path);
+    return written > 0 && static_cast<std::size_t>(written) < out_size;
+}
+
+bool IsBoldStyle(const char* style) {
+    return style && (std::strstr(style, "Bold") || std::strstr(style, "Black") || std::strstr(style, "Heavy"));
+}
+
+// Whether the font file at `path` is the regular or bold face of `family`.
+bool FaceIs(const char* path, const char* family, bool bold) {
+    if (!StartTtf()) return false;
+    TTF_Font* ttf = TTF_OpenFont(path, 10);
+    if (!ttf) return false;
+    const char* name = TTF_FontFaceFamilyName(ttf);
+    const char* style = TTF_FontFaceStyleName(ttf);
+    const bool same = name && strcasecmp(name, family) == 0 && IsBoldStyle(style) == bold &&
+                      !(style && (std::strstr(style, "Italic") || std::strstr(style, "Oblique")));
+    TTF_CloseFont(ttf);
+    return same;
+}
+
+}  // namespace
+
+bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size, const char* usual_path) {
+    if (usual_path && FaceIs(usual_path, family, bold)) return CopyPath(usual_path, out, out_size);
     if (!font_config) {
         // Whatever way the run ends, nothing is left behind.
         static const bool release_at_exit = std::atexit(DoneFindingFonts) == 0;
@@ -129,10 +164,7 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
     const bool right_weight = bold ? weight >= FC_WEIGHT_DEMIBOLD : weight < FC_WEIGHT_DEMIBOLD;
     FcChar8* file = nullptr;
     bool found = same_family && right_weight && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-    if (found) {
-        const int written = std::snprintf(out, out_size, "%s", reinterpret_cast<const char*>(file));
-        found = written > 0 && static_cast<std::size_t>(written) < out_size;
-    }
+    if (found) found = CopyPath(reinterpret_cast<const char*>(file), out, out_size);
     FcPatternDestroy(match);
     return found;
 }
@@ -160,36 +192,56 @@ GameFont* OpenGameFont(const char* path, i32 pixel_height) {
     // The font file is read in one go: read through a file, the font
     // library seeks and reads a few bytes at a time, thousands of calls per
     // font, which was most of the game's start-up.
-    std::vector<u8> bytes;
-    if (!ReadFontFile(path, &bytes)) return nullptr;
-    TTF_Font* ttf = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixel_height);
-    if (!ttf) return nullptr;
+    auto* font = new GameFont{};
+    TTF_Font* ttf = nullptr;
+    if (ReadFontFile(path, &font->file))
+        ttf = TTF_OpenFontRW(SDL_RWFromConstMem(font->file.data(), static_cast<int>(font->file.size())), 1,
+                             pixel_height);
+    if (!ttf) {
+        delete font;
+        return nullptr;
+    }
     // Crisp one-colour glyphs, and no kerning: a text is as wide as the sum
     // of its characters' advances, which lets lines be measured in pieces.
     TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
     TTF_SetFontKerning(ttf, 0);
-    GameFont* font = nullptr;
-    if (FitSize(ttf, pixel_height)) {
-        font = new GameFont{};
-        font->line_height = TTF_FontHeight(ttf);
-        for (int c = 0; c < kCharacters; c++) {
-            const u32 code = Cp1252ToUnicode(static_cast<u8>(c));
-            if (IsControl(code)) continue;
-            RasteriseGlyph(ttf, code, &font->glyphs[c], &font->masks);
-        }
+    if (!FitSize(ttf, pixel_height)) {
+        TTF_CloseFont(ttf);
+        delete font;
+        return nullptr;
     }
-    TTF_CloseFont(ttf);
+    font->ttf = ttf;
+    font->line_height = TTF_FontHeight(ttf);
+    // Room for every character at about a line's height square, so the
+    // masks seldom grow once play has started.
+    font->masks.reserve(static_cast<std::size_t>(kCharacters) * font->line_height * font->line_height);
     return font;
 }
 
-void CloseGameFont(GameFont* font) { delete font; }
+void CloseGameFont(GameFont* font) {
+    if (font && font->ttf) TTF_CloseFont(font->ttf);
+    delete font;
+}
+
+namespace {
+
+const Glyph& GlyphOf(const GameFont* font, u8 c) {
+    if (!font->ready[c]) {
+        font->ready[c] = true;
+        const u32 code = Cp1252ToUnicode(c);
+        if (!IsControl(code)) RasteriseGlyph(font->ttf, code, &font->glyphs[c], &font->masks);
+    }
+    return font->glyphs[c];
+}
+
+}  // namespace
 
 i32 FontLineHeight(const GameFont* font) { return font ? font->line_height : 0; }
 
 i32 FontTextWidth(const GameFont* font, const char* text, i32 length) {
     if (!font || !text) return 0;
     i32 width = 0;
-    for (i32 i = 0; i < length; i++) width += font->glyphs[static_cast<u8>(text[i])].advance;
+    for (i32 i = 0; i < length; i++) width += GlyphOf(font, static_cast<u8>(text[i])).advance;
     return width;
 }
 
@@ -204,7 +256,7 @@ void FontDrawText(const GameFont* font, const char* text, i32 length, i32 x, i32
 
     i32 pen = x;
     for (i32 i = 0; i < length; i++) {
-        const Glyph& glyph = font->glyphs[static_cast<u8>(text[i])];
+        const Glyph& glyph = GlyphOf(font, static_cast<u8>(text[i]));
         const u8* mask = font->masks.data() + glyph.mask_offset;
         const i32 gx = pen + glyph.dx;
         const i32 gy = y + glyph.dy;

@@ -1,7 +1,8 @@
 // Fonts for the game's text: found among the installed fonts by family and
-// weight, rasterised once without smoothing for the 256 characters of
-// Windows-1252, and drawn into 8-bit pictures as one colour index, so every
-// pixel a text writes is exactly the colour asked for.
+// weight, each of the 256 characters of Windows-1252 rasterised without
+// smoothing the first time it is used, and drawn into 8-bit pictures as one
+// colour index, so every pixel a text writes is exactly the colour asked
+// for.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +31,12 @@ struct ClipBox {
 // `out`. False when no such family is installed: the font matching would
 // otherwise hand back some other family, and that is not what was asked.
 // Look-ups share the font configuration they load until DoneFindingFonts.
-bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size);
+// `usual_path`, when not null, is where the family's package normally puts
+// it: a file there that holds that family and weight is taken without
+// asking the font configuration, whose loading costs more than the rest of
+// the start-up together.
+bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size,
+                  const char* usual_path = nullptr);
 void DoneFindingFonts();
 
 // Opens a font file at the largest size whose lines are at most

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/options.h"
 #include "core/state.h"
+#include "graphics/text.h"
 #include "platform/font.h"
 #include "platform/keys.h"
 #include "platform/tool_window.h"
@@ -363,7 +364,7 @@ void Handle(const ToolEvent& e) {
 
 GameFont* OpenDialogFont() {
     char path[1024];
-    if (!FindFontFile("DejaVu Sans", false, path, sizeof path)) return nullptr;
+    if (!FindGameFontFile("DejaVu Sans", false, path, sizeof path)) return nullptr;
     return OpenGameFont(path, 14);
 }
 

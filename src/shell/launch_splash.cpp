@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "graphics/iff.h"
+#include "graphics/text.h"
 #include "platform/font.h"
 #include "platform/tool_window.h"
 
@@ -31,7 +32,7 @@ u8 NearestColour(const u8 palette[768], u8 r, u8 g, u8 b) {
 
 void DrawTitle(u8* pixels, const u8 palette[768]) {
     char path[1024];
-    if (!FindFontFile("Comic Neue", true, path, sizeof path)) return;
+    if (!FindGameFontFile("Comic Neue", true, path, sizeof path)) return;
     GameFont* font = OpenGameFont(path, TITLE_HEIGHT);
     if (!font) return;
     const char* title = "Abu Zelbo";
