@@ -212,6 +212,17 @@ void FlushFolder(const char* dir) {
     close(fd);
 }
 
+// Whether the file at `path` is exactly `block`: then saving would only
+// wear the disk and keep the player waiting on the flushes.
+bool FileHoldsBlock(const char* path, const u8* block) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    static u8 on_disk[SETTINGS_SIZE + 1];
+    const std::size_t got = std::fread(on_disk, 1, sizeof on_disk, f);
+    std::fclose(f);
+    return got == SETTINGS_SIZE && std::memcmp(on_disk, block, SETTINGS_SIZE) == 0;
+}
+
 }  // namespace
 
 bool SettingsFilePath(char* buffer, std::size_t size) { return SettingsPathWith("", buffer, size); }
@@ -319,6 +330,7 @@ void SaveSettings() {
         std::fprintf(stderr, "abuzelbo: the settings folder's name is too long; the settings are not saved\n");
         return;
     }
+    if (FileHoldsBlock(path, block)) return;
     if (!EnsureConfigDir()) {
         std::fprintf(stderr, "abuzelbo: cannot make the folder %s: %s; the settings are not saved\n", ConfigDir(),
                      std::strerror(errno));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -259,6 +260,22 @@ TEST_F(Settings, NamesWithoutTheirEndAreCutShort) {
     ASSERT_EQ(LoadSettings(), 1);
     EXPECT_EQ(std::string(players[0].name), std::string(23, 'A'));
     EXPECT_EQ(std::string(hiscores[0].name), std::string(23, 'B'));
+}
+
+TEST_F(Settings, AnUnchangedBlockIsNotWrittenAgain) {
+    WriteFile(CraftedBlock());
+    ASSERT_EQ(LoadSettings(), 1);
+    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(file, long_ago);
+    SaveSettings();
+    EXPECT_EQ(fs::last_write_time(file), long_ago);
+
+    std::strcpy(players[0].name, "Changed");
+    SaveSettings();
+    EXPECT_NE(fs::last_write_time(file), long_ago);
+    SetDefaultSettings();
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_STREQ(players[0].name, "Changed");
 }
 
 TEST_F(Settings, SaveStoppedBeforeTheRenameLeavesTheOldFile) {
