@@ -18,6 +18,9 @@ bool keep_pictures = false;
 bool capture_client_area = false;
 ClientAreaPicture client_area;
 
+PresentRoute asked_route = PRESENT_CHOOSE;
+PresentRoute route = PRESENT_CHOOSE;  // decided at the first picture
+
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 i32 texture_width = 0;
@@ -43,6 +46,45 @@ bool MakeRenderer() {
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     vsync_state = -1;
     return renderer != nullptr;
+}
+
+// Whether the renderer draws with the processor: SDL's software renderer,
+// or OpenGL done in software (Mesa's llvmpipe and softpipe, as on a
+// virtual or remote display).
+bool RendererDrawsOnProcessor() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);  // glGetString
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = get_string ? reinterpret_cast<const char*>(get_string(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (std::strstr(name, software)) return true;
+    return false;
+}
+
+void DropRenderer() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    texture = nullptr;
+    renderer = nullptr;
+    texture_width = texture_height = 0;
+    vsync_state = -1;
+}
+
+void ChooseRoute() {
+    if (route != PRESENT_CHOOSE) return;
+    route = asked_route;
+    if (route == PRESENT_CHOOSE) route = MakeRenderer() && RendererDrawsOnProcessor() ? PRESENT_INTO_WINDOW
+                                                                                      : PRESENT_THROUGH_RENDERER;
+    if (route != PRESENT_INTO_WINDOW) return;
+    DropRenderer();
+    // Without this SDL would hand the window's pixels to a renderer of its
+    // own, which is the cost being avoided.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool MakeTexture(i32 width, i32 height) {
@@ -77,6 +119,103 @@ bool FillTexture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 pa
     if (SDL_LockTexture(texture, nullptr, &dest, &dest_pitch) != 0) return false;
     ConvertToDisplayColours(pixels, width, height, pitch, palette, static_cast<u32*>(dest), dest_pitch);
     SDL_UnlockTexture(texture);
+    return true;
+}
+
+// The window's colours of the 256 indices, remade when the palette or the
+// window's pixel format changes.
+const Uint32* WindowColours(const u8 palette[768], const SDL_PixelFormat* format) {
+    static Uint32 colours[256];
+    static u8 made_from[768];
+    static Uint32 made_for = SDL_PIXELFORMAT_UNKNOWN;
+    if (made_for == format->format && std::memcmp(made_from, palette, sizeof made_from) == 0) return colours;
+    for (int i = 0; i < 256; i++) colours[i] = SDL_MapRGB(format, palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2]);
+    std::memcpy(made_from, palette, sizeof made_from);
+    made_for = format->format;
+    return colours;
+}
+
+// Scales the picture into `fit` of the window's pixels, nearest picture
+// pixel for each, black around it. A row of the window is converted once
+// and copied down for the rows that show the same picture row.
+void ScaleIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const Uint32* colours,
+                     const PictureRect& fit, SDL_Surface* surface) {
+    static std::vector<i32> source_x;  // grows only when the window does
+    source_x.resize(static_cast<std::size_t>(fit.width));
+    for (i32 x = 0; x < fit.width; x++)
+        source_x[static_cast<std::size_t>(x)] = static_cast<i32>(static_cast<i64>(x) * width / fit.width);
+    auto* base = static_cast<u8*>(surface->pixels);
+    const auto row_at = [&](i32 y) { return reinterpret_cast<Uint32*>(base + static_cast<std::size_t>(y) * surface->pitch); };
+    const std::size_t row_bytes = static_cast<std::size_t>(surface->w) * sizeof(Uint32);
+    i32 last_source_y = -1;
+    for (i32 y = 0; y < surface->h; y++) {
+        Uint32* row = row_at(y);
+        if (y < fit.top || y >= fit.top + fit.height) {
+            std::memset(row, 0, row_bytes);
+            continue;
+        }
+        const i32 source_y = static_cast<i32>(static_cast<i64>(y - fit.top) * height / fit.height);
+        if (source_y == last_source_y) {
+            std::memcpy(row, row_at(y - 1), row_bytes);
+            continue;
+        }
+        last_source_y = source_y;
+        const u8* src = pixels + static_cast<std::size_t>(source_y) * pitch;
+        std::fill(row, row + fit.left, 0u);
+        Uint32* out = row + fit.left;
+        for (i32 x = 0; x < fit.width; x++) out[x] = colours[src[source_x[static_cast<std::size_t>(x)]]];
+        std::fill(row + fit.left + fit.width, row + surface->w, 0u);
+    }
+}
+
+void ReadBackWindow(SDL_Surface* surface) {
+    client_area.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    for (i32 y = 0; y < surface->h; y++) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const u8*>(surface->pixels) +
+                                                          static_cast<std::size_t>(y) * surface->pitch);
+        for (i32 x = 0; x < surface->w; x++) {
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(row[x], surface->format, &r, &g, &b);
+            client_area.pixels[static_cast<std::size_t>(y) * surface->w + x] = (u32{r} << 16) | (u32{g} << 8) | b;
+        }
+    }
+    client_area.width = surface->w;
+    client_area.height = surface->h;
+}
+
+// The window's own pixels are shown at once, not at the display's refresh,
+// and the game is paced by its pictures; so a picture that asks to wait for
+// the refresh waits out the display's period since the last one here.
+void WaitLikeTheDisplay(SDL_Window* window) {
+    static Uint64 next_refresh = 0;
+    SDL_DisplayMode mode{};
+    const int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / static_cast<Uint64>(hz);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // Late by more than a period (a slow frame, a pause): start afresh.
+    if (next_refresh + period < now || next_refresh > now + period) next_refresh = now;
+    // To the nearest millisecond, without spinning: the pace holds on
+    // average since each refresh is counted from the one before.
+    if (next_refresh > now) SDL_Delay(static_cast<Uint32>(((next_refresh - now) * 1000 + frequency / 2) / frequency));
+    next_refresh += period;
+}
+
+// False when the window has no pixels of its own that hold 32-bit colours;
+// the renderer is used from then on.
+bool PresentIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
+                       bool wait_for_vsync) {
+    SDL_Window* window = GameSdlWindow();
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;  // remade after a size change
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (surface->w < 1 || surface->h < 1) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
+    const PictureRect fit = PictureInClientArea(width, height, surface->w, surface->h);
+    ScaleIntoWindow(pixels, width, height, pitch, WindowColours(palette, surface->format), fit, surface);
+    if (capture_client_area) ReadBackWindow(surface);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (wait_for_vsync) WaitLikeTheDisplay(window);
+    SDL_UpdateWindowSurface(window);
     return true;
 }
 
@@ -135,6 +274,11 @@ bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8
     if (PlatformHeadless() || keep_pictures) KeepPicture(pixels, width, height, pitch, palette);
     if (PlatformHeadless()) return true;
 
+    ChooseRoute();
+    if (route == PRESENT_INTO_WINDOW) {
+        if (PresentIntoWindow(pixels, width, height, pitch, palette, wait_for_vsync)) return true;
+        route = PRESENT_THROUGH_RENDERER;
+    }
     if (!MakeRenderer() || !MakeTexture(width, height)) return false;
     const int want_vsync = wait_for_vsync ? 1 : 0;
     if (vsync_state != want_vsync) {
@@ -175,13 +319,16 @@ bool SaveLastPresentedPicture(const char* path, std::string* error) {
 }
 
 void ReleasePresentation() {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    texture = nullptr;
-    renderer = nullptr;
-    texture_width = texture_height = 0;
-    vsync_state = -1;
+    DropRenderer();
+    route = PRESENT_CHOOSE;
 }
+
+void SetPresentRoute(PresentRoute wanted) {
+    asked_route = wanted;
+    ReleasePresentation();
+}
+
+PresentRoute CurrentPresentRoute() { return route; }
 
 void PresentPrimarySurface(const DDSurface* primary, bool wait_for_refresh) {
     PresentPicture(primary->memory, primary->width, primary->height, primary->pitch, primary->display_colours,

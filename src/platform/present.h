@@ -35,6 +35,17 @@ PictureRect PictureInClientArea(i32 width, i32 height, i32 out_w, i32 out_h);
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync);
 
+// How pictures reach the window. By default the renderer, unless it draws
+// with the processor (a software OpenGL or SDL's own software renderer):
+// then the picture is scaled straight into the window's own pixels, which
+// costs a fraction of what such a renderer spends on the same picture. The
+// window then shows each picture as soon as it is given, without waiting
+// for the display's refresh. Tests pick each way in turn.
+enum PresentRoute { PRESENT_CHOOSE, PRESENT_THROUGH_RENDERER, PRESENT_INTO_WINDOW };
+void SetPresentRoute(PresentRoute route);
+// The way in use: PRESENT_CHOOSE until the first picture is shown.
+PresentRoute CurrentPresentRoute();
+
 // The one conversion of a presented picture: colour indices through the
 // palette into 32-bit display pixels (0xAARRGGBB), rows `out_pitch` bytes
 // apart.

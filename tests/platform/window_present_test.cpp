@@ -42,9 +42,11 @@ bool BlocksAlong(const std::vector<u32>& line, i32 count, std::vector<i32>* sour
     return block == count;
 }
 
-class WindowPresentation : public ::testing::Test {
+// Each test runs on both ways a picture can reach the window.
+class WindowPresentation : public ::testing::TestWithParam<PresentRoute> {
 protected:
     void SetUp() override {
+        SetPresentRoute(GetParam());
         // A real (not headless) start, so pictures go through the renderer,
         // on the dummy driver, which applies size changes at once (a real
         // window system applies them when its events have come in).
@@ -62,6 +64,7 @@ protected:
     }
     void TearDown() override {
         CaptureClientArea(false);
+        SetPresentRoute(PRESENT_CHOOSE);
         StopPlatform();
     }
 
@@ -70,6 +73,7 @@ protected:
     // one picture pixel it stands for.
     void PresentAndCheck(i32 area_x, i32 area_y, i32 area_width, i32 area_height) {
         ASSERT_TRUE(PresentPicture(picture.data(), kWidth, kHeight, kWidth, palette, false));
+        ASSERT_EQ(CurrentPresentRoute(), GetParam());
         const ClientAreaPicture& shown = LastClientAreaPicture();
         i32 client_width = 0, client_height = 0;
         ASSERT_TRUE(GetGameWindowClientSize(&client_width, &client_height));
@@ -112,11 +116,11 @@ protected:
     std::vector<u8> picture;
 };
 
-TEST_F(WindowPresentation, TwiceThePlayAreaShowsEveryPixelAsASharpTwoByTwoBlock) {
+TEST_P(WindowPresentation, TwiceThePlayAreaShowsEveryPixelAsASharpTwoByTwoBlock) {
     ResizeAndCheck(2 * kWidth, 2 * kHeight);
 }
 
-TEST_F(WindowPresentation, AResizedWindowStaysFilledEdgeToEdge) {
+TEST_P(WindowPresentation, AResizedWindowStaysFilledEdgeToEdge) {
     for (const auto& [w, h] : {std::pair{1000, 700}, std::pair{700, 1000}, std::pair{333, 201}}) {
         ResizeAndCheck(w, h);
         if (HasFatalFailure()) return;
@@ -124,7 +128,7 @@ TEST_F(WindowPresentation, AResizedWindowStaysFilledEdgeToEdge) {
 }
 
 // Full screen keeps the picture's shape: as large as fits, centred on black.
-TEST_F(WindowPresentation, FullScreenKeepsTheShapeCentredOnBlack) {
+TEST_P(WindowPresentation, FullScreenKeepsTheShapeCentredOnBlack) {
     SetGameWindowFullscreen(true);
     ASSERT_TRUE(GameWindowFullscreen());
     i32 w = 0, h = 0;
@@ -133,6 +137,28 @@ TEST_F(WindowPresentation, FullScreenKeepsTheShapeCentredOnBlack) {
     const i32 area_width = static_cast<i32>(kWidth * scale), area_height = static_cast<i32>(kHeight * scale);
     ASSERT_TRUE(area_width < w || area_height < h) << "the desktop has the picture's own shape";
     PresentAndCheck((w - area_width) / 2, (h - area_height) / 2, area_width, area_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, WindowPresentation,
+                         ::testing::Values(PRESENT_THROUGH_RENDERER, PRESENT_INTO_WINDOW),
+                         [](const ::testing::TestParamInfo<PresentRoute>& info) {
+                             return info.param == PRESENT_INTO_WINDOW ? "IntoWindow" : "ThroughRenderer";
+                         });
+
+// The dummy driver's renderer is SDL's software one, which is slower than
+// scaling straight into the window.
+TEST(WindowPresentationChoice, ARendererOnTheProcessorGivesWayToTheWindowsOwnPixels) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    StopPlatform();
+    ASSERT_TRUE(StartPlatform(false));
+    ASSERT_TRUE(CreateGameWindow(" ", 2 * kWidth, 2 * kHeight, true));
+    ShowGameWindow(true);
+    EXPECT_EQ(CurrentPresentRoute(), PRESENT_CHOOSE);
+    const u8 palette[768] = {};
+    const std::vector<u8> picture(static_cast<std::size_t>(kWidth * kHeight), 0);
+    ASSERT_TRUE(PresentPicture(picture.data(), kWidth, kHeight, kWidth, palette, false));
+    EXPECT_EQ(CurrentPresentRoute(), PRESENT_INTO_WINDOW);
+    StopPlatform();
 }
 
 }  // namespace
