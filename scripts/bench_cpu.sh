@@ -7,13 +7,15 @@
 #      display (goal: at most 0.3x);
 #   2. idle: Chocolate Doom's window takes the focus, the game is inactive
 #      (goal: near 0);
-#   3. the game on a second screen, away from the pointer.
+#   3. idle: the game started with the pointer in a corner of the screen,
+#      away from its window, so it presents nothing (goal: near 0).
 #
 #     scripts/bench_cpu.sh [GAME [DATA [SECONDS]]]
 #
 # GAME defaults to build-bench/abuzelbo, DATA to the data beside it. Needs
 # Xvfb, xdotool, chocolate-doom and freedoom (Debian packages; CI does not
-# run this). Both programs play without a sound device.
+# run this), and benchmarks/move_pointer built beside GAME (scripts/bench.sh
+# builds it). Both programs play without a sound device.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build-bench/abuzelbo}
@@ -21,7 +23,8 @@ data=${2:-$(dirname "$game")/data}
 seconds=${3:-60}
 iwad=/usr/share/games/doom/freedoom2.wad
 doom=$(command -v chocolate-doom || echo /usr/games/chocolate-doom)
-for need in Xvfb xdotool "$doom" "$iwad" "$game"; do
+move_pointer=$(dirname "$game")/benchmarks/move_pointer
+for need in Xvfb xdotool "$doom" "$iwad" "$game" "$move_pointer"; do
   if ! command -v "$need" >/dev/null && [ ! -e "$need" ]; then
     echo "skipped: needs $need (packages xvfb xdotool chocolate-doom freedoom)"
     exit 0
@@ -37,13 +40,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Two screens: the pointer sits in the middle of the first one, where the
-# windows open (xdotool cannot move the pointer on this Xvfb).
 display=:$((70 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -screen 1 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export SDL_AUDIODRIVER=dummy HOME=$scratch XDG_CONFIG_HOME=$scratch/config
-for _ in $(seq 50); do DISPLAY=$display.0 xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Percent of one core from $2 ticks to $3 ticks over $seconds seconds.
@@ -60,13 +61,13 @@ window_of() {
   sleep 1
   xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -1
 }
-# Starts the game on screen $1; its process id in game_pid.
+# Starts the game; its process id in game_pid.
 start_game() {
-  DISPLAY=$display.$1 "$game" --no-dialog --data "$data" --config "$scratch/game" W "tiblek morva" level=1 \
+  DISPLAY=$display "$game" --no-dialog --data "$data" --config "$scratch/game" W "tiblek morva" level=1 \
     >"$scratch/game.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
-  game_window=$(DISPLAY=$display.$1 window_of "$game_pid")
+  game_window=$(DISPLAY=$display window_of "$game_pid")
   if [ -z "$game_window" ]; then
     echo "the game showed no window:" >&2
     cat "$scratch/game.log" >&2
@@ -76,13 +77,13 @@ start_game() {
 
 # Playing: Chocolate Doom's attract loop, then the game (which takes the
 # focus) in a window of the same size on the same screen, under the pointer.
-DISPLAY=$display.0 "$doom" -iwad "$iwad" -window -geometry 640x400 -nograbmouse -nosound -nomusic \
+DISPLAY=$display "$doom" -iwad "$iwad" -window -geometry 640x400 -nograbmouse -nosound -nomusic \
   >"$scratch/doom.log" 2>&1 &
 doom_pid=$!
 pids+=("$doom_pid")
-doom_window=$(DISPLAY=$display.0 window_of "$doom_pid")
+doom_window=$(DISPLAY=$display window_of "$doom_pid")
 [ -n "$doom_window" ] || { echo "Chocolate Doom showed no window" >&2; exit 1; }
-start_game 0
+start_game
 sleep 3
 game_before=$(ticks "$game_pid") doom_before=$(ticks "$doom_pid")
 sleep "$seconds"
@@ -92,20 +93,26 @@ echo "playing, 640x400 windows: game ${game_percent}%, Chocolate Doom ${doom_per
   "ratio $(awk -v g="$game_percent" -v d="$doom_percent" 'BEGIN { printf "%.2f", (d > 0 ? g / d : 0) }') (goal: at most 0.3)"
 
 # Idle: the focus on Chocolate Doom's window, so the game is inactive.
-DISPLAY=$display.0 xdotool windowfocus "$doom_window"
+DISPLAY=$display xdotool windowfocus "$doom_window"
 sleep 3
 before=$(ticks "$game_pid")
 sleep "$seconds"
 echo "idle, another window has the focus: $(percent "$before" "$(ticks "$game_pid")")% of a core"
 
-# Idle with the pointer on the other screen: the game should present
-# nothing until the pointer has moved over its window, but SDL hands the
-# window a pointer move at its middle as it opens on Xvfb, so this shows
-# the cost of a game presenting at full rate, not an idle one.
+# Idle with the pointer away from the window: the game presents nothing
+# until the pointer has been over its window.
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
-start_game 1
+DISPLAY=$display "$move_pointer" 1279 1023
+start_game
+read -r x y w h < <(DISPLAY=$display xdotool getwindowgeometry --shell "$game_window" |
+  awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END { print x, y, w, h }')
+if [ "$x" -le 1279 ] && [ $((x + w)) -gt 1279 ] && [ "$y" -le 1023 ] && [ $((y + h)) -gt 1023 ]; then
+  echo "the game's window covers the corner the pointer is in" >&2
+  exit 1
+fi
 sleep 3
 before=$(ticks "$game_pid")
 sleep "$seconds"
-echo "idle, pointer on the other screen: $(percent "$before" "$(ticks "$game_pid")")% of a core"
+echo "idle, pointer outside the window (window at $x,$y ${w}x$h, pointer at 1279,1023):" \
+  "$(percent "$before" "$(ticks "$game_pid")")% of a core"
