@@ -15,7 +15,7 @@ scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELBO_BENCHMARKS=ON -DZELBO_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-2}" --target zelbo_bench abuzelbo bare_window move_pointer
+cmake --build build-bench -j"${JOBS:-2}" --target zelbo_bench abuzelbo bare_window
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

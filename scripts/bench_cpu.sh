@@ -14,8 +14,7 @@
 #
 # GAME defaults to build-bench/abuzelbo, DATA to the data beside it. Needs
 # Xvfb, xdotool, chocolate-doom and freedoom (Debian packages; CI does not
-# run this), and benchmarks/move_pointer built beside GAME (scripts/bench.sh
-# builds it). Both programs play without a sound device.
+# run this). Both programs play without a sound device.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build-bench/abuzelbo}
@@ -23,8 +22,7 @@ data=${2:-$(dirname "$game")/data}
 seconds=${3:-60}
 iwad=/usr/share/games/doom/freedoom2.wad
 doom=$(command -v chocolate-doom || echo /usr/games/chocolate-doom)
-move_pointer=$(dirname "$game")/benchmarks/move_pointer
-for need in Xvfb xdotool "$doom" "$iwad" "$game" "$move_pointer"; do
+for need in Xvfb xdotool "$doom" "$iwad" "$game"; do
   if ! command -v "$need" >/dev/null && [ ! -e "$need" ]; then
     echo "skipped: needs $need (packages xvfb xdotool chocolate-doom freedoom)"
     exit 0
@@ -41,7 +39,9 @@ cleanup() {
 trap cleanup EXIT
 
 display=:$((70 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server that resets whenever its last client leaves also puts
+# the pointer back in the middle of the screen.
+Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export SDL_AUDIODRIVER=dummy HOME=$scratch XDG_CONFIG_HOME=$scratch/config
 for _ in $(seq 50); do DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
@@ -103,7 +103,7 @@ echo "idle, another window has the focus: $(percent "$before" "$(ticks "$game_pi
 # until the pointer has been over its window.
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
-DISPLAY=$display "$move_pointer" 1279 1023
+DISPLAY=$display xdotool mousemove 1279 1023
 start_game
 read -r x y w h < <(DISPLAY=$display xdotool getwindowgeometry --shell "$game_window" |
   awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END { print x, y, w, h }')
