@@ -16,9 +16,9 @@ namespace {
 
 const LoopHooks* loop_hooks = nullptr;
 
-// While inactive the loop sleeps this long between looks at the queue
-// instead of spinning.
-constexpr i32 INACTIVE_WAIT_MS = 10;
+// While inactive the loop sleeps until a message comes, looking at the
+// queue at least this often; nothing else has to happen meanwhile.
+constexpr i32 INACTIVE_WAIT_MS = 250;
 // A frame that was not shown (no pointer over the window yet, minimised)
 // is not waited for by the display, so the loop paces it itself at about
 // the display's rate instead of running frames back to back.
