@@ -79,6 +79,41 @@ TEST(CollisionLists, PictureWithoutReservedColoursGivesEmptyLists) {
     for (int k = 0; k < 16; k++) EXPECT_EQ(LineCount(t.walls, k), 0) << k;
 }
 
+// The picture is read eight pixels at a time where it can be: reserved
+// colours at every place in those groups, among every other colour, and
+// list colours below 128 (which no group may be passed over for) are all
+// found, as the straightforward walk along each line finds them.
+TEST(CollisionLists, EveryMatchIsFoundWhereverItSitsAmongOtherColours) {
+    std::srand(12345);
+    Picture mixed(37, 41), low(37, 41);
+    for (u8& pixel : mixed.pixels) pixel = static_cast<u8>(std::rand() % 4 == 0 ? 250 + std::rand() % 6 : std::rand() % 256);
+    for (u8& pixel : low.pixels) pixel = static_cast<u8>(std::rand() % 128);
+    const auto expected = [](const Picture& p, bool by_column, i32 line, int plain, int flag8000) {
+        std::vector<u16> values;
+        const i32 length = by_column ? p.height : p.width;
+        for (i32 i = 0; i < length && values.size() < kMaxLineValues; i++) {
+            const u8 colour = by_column ? p.pixels[static_cast<std::size_t>(i * p.stride + line)]
+                                        : p.pixels[static_cast<std::size_t>(line * p.stride + i)];
+            if (colour == plain) values.push_back(static_cast<u16>(i));
+            else if (colour == flag8000) values.push_back(static_cast<u16>(i | 0x8000));
+        }
+        return values;
+    };
+    Tables t(mixed, mixed.width, mixed.height);
+    u16* low_columns = BuildColumnLists(low.View(), low.width, 5, 100, kNoColour);
+    u16* low_rows = BuildRowLists(low.View(), low.height, 5, 100);
+    for (i32 x = 0; x < mixed.width; x += 2) {
+        EXPECT_EQ(List(t.ceilings, x / 2), expected(mixed, true, x, kCeilingColour, kNoColour)) << x;
+        EXPECT_EQ(List(low_columns, x / 2), expected(low, true, x, 5, 100)) << x;
+    }
+    for (i32 y = 0; y < mixed.height; y += 2) {
+        EXPECT_EQ(List(t.walls, y / 2), expected(mixed, false, y, kWallColour, kDoorWallColour)) << y;
+        EXPECT_EQ(List(low_rows, y / 2), expected(low, false, y, 5, 100)) << y;
+    }
+    std::free(low_columns);
+    std::free(low_rows);
+}
+
 // An odd size still gives its last even column and row a list, and a level
 // larger than its collision picture gets empty lists beyond the picture.
 TEST(CollisionLists, OddAndSmallPicturesCoverEveryEvenLineOfTheLevel) {
