@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -79,7 +81,9 @@ void Convert(const AudioFormat& format, const u8* bytes, u32 frames, std::vector
     // only need copying, and the whole bank is converted at start-up.
     if (format.rate == AUDIO_RATE) {
         out->resize(frames);
-        if (format.bits == 16 && format.channels == 1) {
+        if (format.bits == 16 && format.channels == 1 && std::endian::native == std::endian::little) {
+            std::memcpy(out->data(), bytes, static_cast<std::size_t>(frames) * sizeof(i16));
+        } else if (format.bits == 16 && format.channels == 1) {
             for (u32 i = 0; i < frames; i++) (*out)[i] = static_cast<i16>(bytes[2 * i] | bytes[2 * i + 1] << 8);
         } else {
             for (u32 i = 0; i < frames; i++) (*out)[i] = static_cast<i16>(SourceSample(format, bytes, i));
