@@ -109,17 +109,24 @@ bool FindDataFile(const char* name, char* out, std::size_t out_size) {
     if (!name || !name[0] || std::strchr(name, '/') || std::strchr(name, '\\') || std::strcmp(name, "..") == 0 ||
         std::strcmp(name, ".") == 0)
         return false;
+    // Said here, once per file, since the game's own message names only
+    // the file and a player has to know which folder was looked in.
     DIR* dir = opendir(DataDir());
-    if (!dir) return false;
-    bool found = false;
+    if (!dir) {
+        std::fprintf(stderr, "abuzelbo: cannot open the data folder %s: %s\n", DataDir(), std::strerror(errno));
+        return false;
+    }
+    bool matched = false, found = false;
     while (dirent* entry = readdir(dir)) {
         if (strcasecmp(entry->d_name, name) != 0) continue;
+        matched = true;
         const int n = std::snprintf(out, out_size, "%s/%s", DataDir(), entry->d_name);
         found = n > 0 && static_cast<std::size_t>(n) < out_size;
         // An exact match wins over one that differs only in case.
         if (std::strcmp(entry->d_name, name) == 0) break;
     }
     closedir(dir);
+    if (!matched) std::fprintf(stderr, "abuzelbo: %s is not in the data folder %s\n", name, DataDir());
     return found;
 }
 

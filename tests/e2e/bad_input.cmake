@@ -46,6 +46,8 @@ set(level1 W "tiblek morva" level=1)
 
 expect(missing_data_folder 1 "Cannot load zelbo01m.lbm\nerror = Cannot open file"
        --data ${OUT}/no_such_folder --config ${OUT}/cfg)
+expect(missing_data_folder_named 1 "cannot open the data folder ${OUT}/no_such_folder: No such file or directory"
+       --data ${OUT}/no_such_folder --config ${OUT}/cfg)
 
 damaged_data(sheet_missing zelbo01m.lbm -)
 expect(sheet_missing 1 "Cannot load zelbo01m.lbm\nerror = Cannot open file"

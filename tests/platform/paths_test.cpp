@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/paths.h"
 
@@ -17,7 +18,11 @@ TEST(Paths, FindsDataFilesWhateverTheirLetterCase) {
     char path[512];
     ASSERT_TRUE(FindDataFile("ZEL01D.LBM", path, sizeof path));
     EXPECT_EQ(fs::path(path), dir / "zel01d.lbm");
+    // A file that is not there is said once, naming the folder looked in.
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(FindDataFile("COL01C.LBM", path, sizeof path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "abuzelbo: COL01C.LBM is not in the data folder " + dir.string() + "\n");
 
     // Names never reach outside the data folder, and a short buffer is no match.
     for (const char* bad : {"../zel01d.lbm", "sub/zel01d.lbm", "..", "", "\\zel01d.lbm"})
@@ -25,6 +30,10 @@ TEST(Paths, FindsDataFilesWhateverTheirLetterCase) {
     char tiny[8];
     EXPECT_FALSE(FindDataFile("zel01d.lbm", tiny, sizeof tiny));
     fs::remove_all(dir);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(FindDataFile("zel01d.lbm", path, sizeof path));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot open the data folder " + dir.string() + ": "),
+              std::string::npos);
 }
 
 TEST(Paths, ConfigFolderIsCreatedOnDemand) {
