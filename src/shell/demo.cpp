@@ -133,8 +133,10 @@ bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
             why = "nothing may follow the end line";
         } else if (line.rfind("data ", 0) == 0) {
             demo->data_checksum = line.substr(5);
+            if (!DemoWordFits(demo->data_checksum)) why = "the data line holds a control character";
         } else if (line.rfind("word ", 0) == 0) {
             demo->words.push_back(line.substr(5));
+            if (!DemoWordFits(demo->words.back())) why = "a word holds a control character";
         } else if (line.rfind("frame-ms ", 0) == 0) {
             i64 ms = 0;
             if (!ParseNumber(line.substr(9), 1, 60000, &ms)) why = "frame-ms wants milliseconds from 1 to 60000";
@@ -235,6 +237,12 @@ std::string DemoCheckState(f32 x, f32 y, i32 banked, i32 level_points) {
     std::snprintf(text, sizeof text, "%.9g %.9g %d %d", static_cast<double>(x), static_cast<double>(y), banked,
                   level_points);
     return text;
+}
+
+bool DemoWordFits(const std::string& word) {
+    for (const char c : word)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
 }
 
 std::string DemoHeader(const std::string& checksum, i32 frame_ms, const std::vector<std::string>& words) {

@@ -58,5 +58,10 @@ std::string DemoInputLine(u32 frame, const WindowEvent& event);
 // The checkpoint's state as its line holds it.
 std::string DemoCheckState(f32 x, f32 y, i32 banked, i32 level_points);
 
-// The header lines of a new demo.
+// Whether a game word can stand on a demo's word line and read back the
+// same: no control characters (a line feed would end the line, a carriage
+// return at its end is dropped as Windows line ends are).
+bool DemoWordFits(const std::string& word);
+
+// The header lines of a new demo; every word must fit.
 std::string DemoHeader(const std::string& checksum, i32 frame_ms, const std::vector<std::string>& words);

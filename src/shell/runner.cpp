@@ -790,6 +790,12 @@ bool LoadDemo(std::string* error) {
 }
 
 bool StartRecording(std::string* error) {
+    for (std::size_t i = 1; i < runner.options.game_words.size(); i++) {
+        if (DemoWordFits(runner.options.game_words[i])) continue;
+        *error = "cannot record: the game word \"" + runner.options.game_words[i] +
+                 "\" holds a control character, which a demo cannot keep";
+        return false;
+    }
     std::string checksum;
     if (!DataFolderChecksum(DataDir(), &checksum, error)) return false;
     // Check now that the file can be written, not after the run.

@@ -96,6 +96,11 @@ expect(level_most_negative 1 "there is no such level"
 expect(input_is_a_folder 2 "cannot read ${OUT}: it is a folder"
        --data ${DATA} --config ${OUT}/cfg --input ${OUT})
 
+# A game word a demo's line cannot keep is refused before anything is
+# recorded.
+expect(record_word_with_tab 2 "holds a control character, which a demo cannot keep"
+       --data ${DATA} --config ${OUT}/cfg --frames 1 --record ${OUT}/tab.demo W "tiblek\tmorva")
+
 # The settings: a config folder that cannot be made still lets the game
 # run, and says once that nothing was saved; a missing one is made.
 file(WRITE ${OUT}/a_file "")

@@ -81,6 +81,12 @@ TEST(Demo, DamagedOrForeignDemosAreRefused) {
         {with("120 up right", "9 up right"), "line 13: an input line goes back to frame 9"},
         {with("120 up right", "120 ms 20\n36 ms 20"), "line 14: an ms line goes back to frame 36"},
         {with("120 up right", "100 check 1 2 3 4"), "line 13: a check line goes back to frame 100"},
+        // One carriage return ends a Windows line; a second would be lost
+        // when the demo is written again.
+        {with("word namaz=0\n", "word namaz=0\r\r\n"), "line 4: a word holds a control character"},
+        {with("word namaz=0\n", "word nam\taz=0\n"), "line 4: a word holds a control character"},
+        {with("data 00112233aabbccdd\n", "data 00112233aabbccdd\r\r\n"),
+         "line 2: the data line holds a control character"},
     };
     for (const auto& [text, message] : bad) {
         Demo demo;
