@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -14,7 +15,9 @@ namespace {
 // One sound's samples, mono at the mixer's rate, shared by the buffers
 // made from it.
 struct Clip {
-    std::vector<i16> samples;
+    const i16* samples = nullptr;  // `owned`, or a sound built into the game
+    u32 count = 0;
+    std::vector<i16> owned;
     i32 users = 0;
 };
 
@@ -117,11 +120,12 @@ void MixLocked(i16* out, u32 frames) {
         std::fill(right, right + n, 0);
         for (Buffer& b : buffers) {
             if (b.clip < 0 || !b.playing) continue;
-            const std::vector<i16>& s = clips[b.clip].samples;
+            const i16* s = clips[b.clip].samples;
+            const u32 count = clips[b.clip].count;
             i32 gain_left = 0, gain_right = 0;
             AudioGains(b.volume, b.pan, &gain_left, &gain_right);
             for (u32 i = 0; i < n; i++) {
-                if (b.position >= s.size()) {
+                if (b.position >= count) {
                     if (!b.looping) {
                         b.playing = false;
                         b.position = 0;
@@ -134,7 +138,7 @@ void MixLocked(i16* out, u32 frames) {
                 right[i] += v * gain_right;
             }
             // A one-shot that ended exactly here is done too.
-            if (!b.looping && b.position >= s.size()) {
+            if (!b.looping && b.position >= count) {
                 b.playing = false;
                 b.position = 0;
             }
@@ -198,24 +202,55 @@ void StopAudio() {
 
 bool AudioDeviceOpen() { return device != 0; }
 
-i32 CreateAudioBuffer(const AudioFormat& format, const u8* bytes, u32 size) {
-    const bool known = (format.bits == 8 || format.bits == 16) && (format.channels == 1 || format.channels == 2) &&
-                       format.rate >= 1000 && format.rate <= 192000;
-    if (!bytes || !known) return -1;
-    const u32 frames = size / (format.channels * (format.bits / 8u));
-    if (frames == 0) return -1;
-    std::vector<i16> samples;
-    Convert(format, bytes, frames, &samples);
+namespace {
 
+bool FormatKnown(const AudioFormat& format) {
+    return (format.bits == 8 || format.bits == 16) && (format.channels == 1 || format.channels == 2) &&
+           format.rate >= 1000 && format.rate <= 192000;
+}
+
+// A buffer of its own over a new clip; the clip takes `owned` when
+// `samples` is null.
+i32 NewBuffer(std::vector<i16>* owned, const i16* samples, u32 count) {
     AudioLock lock;
     const i32 slot = FreeBufferSlot();
     const i32 clip = FreeClipSlot();
     if (slot < 0 || clip < 0) return -1;
-    clips[clip].samples = std::move(samples);
-    clips[clip].users = 1;
+    Clip& c = clips[clip];
+    c = Clip{};
+    if (samples) {
+        c.samples = samples;
+    } else {
+        c.owned = std::move(*owned);
+        c.samples = c.owned.data();
+    }
+    c.count = count;
+    c.users = 1;
     buffers[slot] = Buffer{};
     buffers[slot].clip = clip;
     return slot;
+}
+
+}  // namespace
+
+i32 CreateAudioBuffer(const AudioFormat& format, const u8* bytes, u32 size) {
+    if (!bytes || !FormatKnown(format)) return -1;
+    const u32 frames = size / (format.channels * (format.bits / 8u));
+    if (frames == 0) return -1;
+    std::vector<i16> samples;
+    Convert(format, bytes, frames, &samples);
+    const u32 count = static_cast<u32>(samples.size());
+    return NewBuffer(&samples, nullptr, count);
+}
+
+i32 CreateLastingAudioBuffer(const AudioFormat& format, const u8* bytes, u32 size) {
+    const bool as_mixed = format.rate == AUDIO_RATE && format.bits == 16 && format.channels == 1 &&
+                          std::endian::native == std::endian::little &&
+                          reinterpret_cast<std::uintptr_t>(bytes) % alignof(i16) == 0;
+    if (!bytes || !as_mixed) return CreateAudioBuffer(format, bytes, size);
+    const u32 frames = size / 2;
+    if (frames == 0) return -1;
+    return NewBuffer(nullptr, reinterpret_cast<const i16*>(bytes), frames);
 }
 
 i32 DuplicateAudioBuffer(i32 buffer) {
@@ -254,7 +289,7 @@ void StopAudioBuffer(i32 buffer) {
 
 void SetAudioBufferPosition(i32 buffer, u32 position) {
     AudioLock lock;
-    if (Buffer* b = Find(buffer)) b->position = std::min<u32>(position, clips[b->clip].samples.size());
+    if (Buffer* b = Find(buffer)) b->position = std::min<u32>(position, clips[b->clip].count);
 }
 
 u32 AudioBufferPosition(i32 buffer) {
@@ -295,13 +330,13 @@ u32 AudioBufferStatus(i32 buffer) {
 u32 AudioBufferLength(i32 buffer) {
     AudioLock lock;
     const Buffer* b = Find(buffer);
-    return b ? static_cast<u32>(clips[b->clip].samples.size()) : 0;
+    return b ? clips[b->clip].count : 0;
 }
 
 const i16* AudioBufferSamples(i32 buffer) {
     AudioLock lock;
     const Buffer* b = Find(buffer);
-    return b ? clips[b->clip].samples.data() : nullptr;
+    return b ? clips[b->clip].samples : nullptr;
 }
 
 // The pan takes the other side down by its amount, as the volume takes

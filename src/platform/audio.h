@@ -48,6 +48,11 @@ bool AudioPaused();
 // A new buffer with the sound converted to the mixer's format; -1 when the
 // format is not one we play, the sound is empty or the table is full.
 i32 CreateAudioBuffer(const AudioFormat& format, const u8* bytes, u32 size);
+// The same for bytes that stay where they are for the whole run (the sounds
+// built into the game): a sound already in the mixer's format is played
+// from them where it lies instead of being copied, so start-up neither
+// copies it nor touches its memory before it is first heard.
+i32 CreateLastingAudioBuffer(const AudioFormat& format, const u8* bytes, u32 size);
 // A second buffer sharing the first one's samples; -1 on failure.
 i32 DuplicateAudioBuffer(i32 buffer);
 void ReleaseAudioBuffer(i32 buffer);

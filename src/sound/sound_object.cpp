@@ -13,7 +13,7 @@ i32 CreateWaveBuffer(const char* name) {
     const u8* data = nullptr;
     u32 size = 0;
     if (!FindWaveResource(name, &format, &data, &size)) return -1;
-    return CreateAudioBuffer(format, data, size);
+    return CreateLastingAudioBuffer(format, data, size);
 }
 
 }  // namespace

@@ -202,6 +202,26 @@ TEST_F(Mixer, ConvertsOtherFormatsOnceAtLoad) {
     EXPECT_EQ(CreateAudioBuffer(MONO16, bytes, 1), -1);
 }
 
+// The sounds built into the game are played where they lie when they are
+// in the mixer's format already; anything else is converted as usual.
+TEST_F(Mixer, LastingSoundsInTheMixersFormatAreNotCopied) {
+    alignas(2) static const u8 mono16[] = {0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12};
+    const i32 b = CreateLastingAudioBuffer(MONO16, mono16, sizeof mono16);
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(AudioBufferLength(b), 3u);
+    EXPECT_EQ(static_cast<const void*>(AudioBufferSamples(b)), static_cast<const void*>(mono16));
+    const i32 shared = DuplicateAudioBuffer(b);
+    EXPECT_EQ(AudioBufferSamples(shared), AudioBufferSamples(b));
+
+    static const u8 stereo8[] = {0, 255, 128, 128};
+    const i32 converted = CreateLastingAudioBuffer({AUDIO_RATE, 2, 8}, stereo8, sizeof stereo8);
+    ASSERT_GE(converted, 0);
+    const i16* s = AudioBufferSamples(converted);
+    EXPECT_NE(static_cast<const void*>(s), static_cast<const void*>(stereo8));
+    EXPECT_EQ(std::vector<i16>(s, s + 2), (std::vector<i16>{-128, 0}));
+    EXPECT_EQ(CreateLastingAudioBuffer(MONO16, mono16, 1), -1);
+}
+
 TEST_F(Mixer, CaptureFollowsTheVirtualClockAndIsWrittenAsWav) {
     const std::vector<u8> bytes = Steady(1000, 2000);
     const i32 b = CreateAudioBuffer(MONO16, bytes.data(), static_cast<u32>(bytes.size()));
