@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,11 +82,12 @@ bool FitSize(TTF_Font* ttf, i32 pixel_height) {
 
 // A character is rasterised the first time it is measured or drawn: doing
 // all 256 of four fonts up front was more than half of the start-up, and
-// most screens use a few dozen. The file stays in memory for the open font
-// to read from.
+// most screens use a few dozen. The file stays mapped for the open font to
+// read from.
 struct GameFont {
     i32 line_height;
-    std::vector<u8> file;
+    void* file;  // mapped, file_size bytes
+    std::size_t file_size;
     TTF_Font* ttf;
     mutable bool ready[kCharacters];
     mutable Glyph glyphs[kCharacters];
@@ -119,16 +124,42 @@ bool IsBoldStyle(const char* style) {
     return style && (std::strstr(style, "Bold") || std::strstr(style, "Black") || std::strstr(style, "Heavy"));
 }
 
+// Maps the font file: the font library then reads it in memory (read
+// through a file, it seeks and reads a few bytes at a time, thousands of
+// calls per font), and only the parts it looks at are ever loaded.
+bool MapFontFile(const char* path, GameFont* font) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    const bool sized = fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size < (1L << 30);
+    void* bytes = sized ? mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0)
+                        : MAP_FAILED;
+    close(fd);
+    if (bytes == MAP_FAILED) return false;
+    font->file = bytes;
+    font->file_size = static_cast<std::size_t>(info.st_size);
+    return true;
+}
+
+void FreeFont(GameFont* font) {
+    if (!font) return;
+    if (font->ttf) TTF_CloseFont(font->ttf);
+    if (font->file) munmap(font->file, font->file_size);
+    delete font;
+}
+
 // Whether the font file at `path` is the regular or bold face of `family`.
 bool FaceIs(const char* path, const char* family, bool bold) {
     if (!StartTtf()) return false;
-    TTF_Font* ttf = TTF_OpenFont(path, 10);
-    if (!ttf) return false;
-    const char* name = TTF_FontFaceFamilyName(ttf);
-    const char* style = TTF_FontFaceStyleName(ttf);
+    GameFont font{};
+    if (MapFontFile(path, &font))
+        font.ttf = TTF_OpenFontRW(SDL_RWFromConstMem(font.file, static_cast<int>(font.file_size)), 1, 10);
+    const char* name = font.ttf ? TTF_FontFaceFamilyName(font.ttf) : nullptr;
+    const char* style = font.ttf ? TTF_FontFaceStyleName(font.ttf) : nullptr;
     const bool same = name && strcasecmp(name, family) == 0 && IsBoldStyle(style) == bold &&
                       !(style && (std::strstr(style, "Italic") || std::strstr(style, "Oblique")));
-    TTF_CloseFont(ttf);
+    if (font.ttf) TTF_CloseFont(font.ttf);
+    if (font.file) munmap(font.file, font.file_size);
     return same;
 }
 
@@ -169,59 +200,31 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
     return found;
 }
 
-namespace {
-
-bool ReadFontFile(const char* path, std::vector<u8>* bytes) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(f) : -1;
-    ok = ok && size > 0 && size < (1L << 30) && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes->resize(static_cast<std::size_t>(size));
-        ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
-    }
-    std::fclose(f);
-    return ok;
-}
-
-}  // namespace
-
 GameFont* OpenGameFont(const char* path, i32 pixel_height) {
     if (pixel_height < 1 || !StartTtf()) return nullptr;
-    // The font file is read in one go: read through a file, the font
-    // library seeks and reads a few bytes at a time, thousands of calls per
-    // font, which was most of the game's start-up.
     auto* font = new GameFont{};
-    TTF_Font* ttf = nullptr;
-    if (ReadFontFile(path, &font->file))
-        ttf = TTF_OpenFontRW(SDL_RWFromConstMem(font->file.data(), static_cast<int>(font->file.size())), 1,
-                             pixel_height);
-    if (!ttf) {
-        delete font;
+    if (MapFontFile(path, font))
+        font->ttf = TTF_OpenFontRW(SDL_RWFromConstMem(font->file, static_cast<int>(font->file_size)), 1, pixel_height);
+    if (!font->ttf) {
+        FreeFont(font);
         return nullptr;
     }
     // Crisp one-colour glyphs, and no kerning: a text is as wide as the sum
     // of its characters' advances, which lets lines be measured in pieces.
-    TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
-    TTF_SetFontKerning(ttf, 0);
-    if (!FitSize(ttf, pixel_height)) {
-        TTF_CloseFont(ttf);
-        delete font;
+    TTF_SetFontHinting(font->ttf, TTF_HINTING_MONO);
+    TTF_SetFontKerning(font->ttf, 0);
+    if (!FitSize(font->ttf, pixel_height)) {
+        FreeFont(font);
         return nullptr;
     }
-    font->ttf = ttf;
-    font->line_height = TTF_FontHeight(ttf);
+    font->line_height = TTF_FontHeight(font->ttf);
     // Room for every character at about a line's height square, so the
     // masks seldom grow once play has started.
     font->masks.reserve(static_cast<std::size_t>(kCharacters) * font->line_height * font->line_height);
     return font;
 }
 
-void CloseGameFont(GameFont* font) {
-    if (font && font->ttf) TTF_CloseFont(font->ttf);
-    delete font;
-}
+void CloseGameFont(GameFont* font) { FreeFont(font); }
 
 namespace {
 
