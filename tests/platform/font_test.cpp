@@ -83,6 +83,22 @@ TEST(Font, FindsInstalledFamiliesAndRefusesStandIns) {
     EXPECT_FALSE(FindFontFile("DejaVu Sans", false, tiny, sizeof tiny));
 }
 
+// The place a package usually puts a font is taken only when the file there
+// is that family and weight; otherwise the font configuration decides.
+TEST(Font, AUsualPlaceIsTakenOnlyForTheRightFace) {
+    const std::string regular = PathOf(kFonts[3]);  // DejaVu Sans
+    char path[1024];
+    ASSERT_TRUE(FindFontFile("DejaVu Sans", false, path, sizeof path, regular.c_str()));
+    EXPECT_EQ(std::string(path), regular);
+    // The regular face offered for the bold one, another family's file, a
+    // file that is not there: each time the bold face is still found.
+    const std::string bold = PathOf({"DejaVu Sans", true, 10});
+    for (const std::string& usual : {regular, PathOf(kFonts[2]), std::string("/nonexistent/DejaVuSans-Bold.ttf")}) {
+        ASSERT_TRUE(FindFontFile("DejaVu Sans", true, path, sizeof path, usual.c_str())) << usual;
+        EXPECT_EQ(std::string(path), bold) << usual;
+    }
+}
+
 TEST(Font, LinesFitTheAskedHeightAndBadFilesAreRefused) {
     for (const FontCase& font_case : kFonts) {
         GameFont* font = OpenGameFont(PathOf(font_case).c_str(), font_case.height);
