@@ -20,7 +20,8 @@ bool ParseNumber(const std::string& text, i64 low, i64 high, i64* value) {
     char* end = nullptr;
     errno = 0;
     const long long n = std::strtoll(text.c_str(), &end, 10);
-    if (errno || *end || n < low || n > high) return false;
+    // The whole text: a NUL byte inside it must not end the number early.
+    if (errno || end != text.c_str() + text.size() || n < low || n > high) return false;
     *value = n;
     return true;
 }

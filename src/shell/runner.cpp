@@ -602,7 +602,7 @@ bool ParseInputLine(const std::string& line, std::vector<ScriptEntry>* entries, 
             char* end_x = nullptr;
             char* end_y = nullptr;
             const long x = std::strtol(b.c_str(), &end_x, 10), y = std::strtol(c.c_str(), &end_y, 10);
-            if (b.empty() || c.empty() || *end_x || *end_y || x < -32768 || x > 32767 || y < -32768 || y > 32767) {
+            if (b.empty() || c.empty() || end_x != b.c_str() + b.size() || end_y != c.c_str() + c.size() || x < -32768 || x > 32767 || y < -32768 || y > 32767) {
                 *error = "pad stick wants x and y from -32768 to 32767";
                 return false;
             }

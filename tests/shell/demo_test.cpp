@@ -76,6 +76,7 @@ TEST(Demo, DamagedOrForeignDemosAreRefused) {
         {with("end 150\n", "end 150\n5 down left\n"), "line 15: nothing may follow the end line"},
         {with("data 00112233aabbccdd\n", ""), "the header lacks its data or frame-ms line"},
         {with("37 ms 33", "37 ms 0"), "line 9: ms wants milliseconds from 1 to 60000"},
+        {with("37 ms 33", std::string("37 ms 3\0" "3", 9)), "line 9: ms wants milliseconds from 1 to 60000"},
         {with("10 down right", "10 down nokey"), "line 8: unknown key \"nokey\""},
         {with("40 press left -3 250", "40 press left -3"), "line 10: press wants a button, then x and y or nothing"},
         {with("120 up right", "9 up right"), "line 13: an input line goes back to frame 9"},

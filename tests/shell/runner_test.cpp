@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/keys.h"
 
 namespace {
@@ -118,6 +120,12 @@ TEST(InputScript, MistakesNameTheirLine) {
         EXPECT_FALSE(ParseInputScript(text, &entries, &error)) << text;
         EXPECT_EQ(error, message);
     }
+    // A NUL byte inside a number does not end it early.
+    std::vector<ScriptEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript("5 pad stick 12 -3", &entries, &error)) << error;
+    EXPECT_FALSE(ParseInputScript(std::string("5 pad stick 1\0" "2 -3", 17), &entries, &error));
+    EXPECT_EQ(error, "line 1: pad stick wants x and y from -32768 to 32767");
 }
 
 }  // namespace
