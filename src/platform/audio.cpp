@@ -80,8 +80,8 @@ i32 SourceSample(const AudioFormat& format, const u8* bytes, u32 frame) {
 
 // Straight-line resampling to the mixer's rate.
 void Convert(const AudioFormat& format, const u8* bytes, u32 frames, std::vector<i16>* out) {
-    // The game's own sounds are made at the mixer's rate, 16-bit mono: they
-    // only need copying, and the whole bank is converted at start-up.
+    // Sounds at the mixer's rate need no resampling, only their channels
+    // averaged (16-bit mono is copied as it stands).
     if (format.rate == AUDIO_RATE) {
         out->resize(frames);
         if (format.bits == 16 && format.channels == 1 && std::endian::native == std::endian::little) {
