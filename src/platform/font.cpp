@@ -141,10 +141,17 @@ bool MapFontFile(const char* path, GameFont* font) {
     return true;
 }
 
-void FreeFont(GameFont* font) {
-    if (!font) return;
+// Closes the font and unmaps its file, whatever of the two was made.
+void ReleaseFontFile(GameFont* font) {
     if (font->ttf) TTF_CloseFont(font->ttf);
     if (font->file) munmap(font->file, font->file_size);
+    font->ttf = nullptr;
+    font->file = nullptr;
+}
+
+void FreeFont(GameFont* font) {
+    if (!font) return;
+    ReleaseFontFile(font);
     delete font;
 }
 
@@ -158,8 +165,7 @@ bool FaceIs(const char* path, const char* family, bool bold) {
     const char* style = font.ttf ? TTF_FontFaceStyleName(font.ttf) : nullptr;
     const bool same = name && strcasecmp(name, family) == 0 && IsBoldStyle(style) == bold &&
                       !(style && (std::strstr(style, "Italic") || std::strstr(style, "Oblique")));
-    if (font.ttf) TTF_CloseFont(font.ttf);
-    if (font.file) munmap(font.file, font.file_size);
+    ReleaseFontFile(&font);
     return same;
 }
 

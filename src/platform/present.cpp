@@ -135,15 +135,17 @@ const Uint32* WindowColours(const u8 palette[768], const SDL_PixelFormat* format
     return colours;
 }
 
+// The widest window the scaling below serves; a wider one is shown through
+// the renderer.
+constexpr i32 kWidestWindow = 16384;
+
 // Scales the picture into `fit` of the window's pixels, nearest picture
 // pixel for each, black around it. A row of the window is converted once
 // and copied down for the rows that show the same picture row.
 void ScaleIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const Uint32* colours,
                      const PictureRect& fit, SDL_Surface* surface) {
-    static std::vector<i32> source_x;  // grows only when the window does
-    source_x.resize(static_cast<std::size_t>(fit.width));
-    for (i32 x = 0; x < fit.width; x++)
-        source_x[static_cast<std::size_t>(x)] = static_cast<i32>(static_cast<i64>(x) * width / fit.width);
+    static i32 source_x[kWidestWindow];  // a fixed table: nothing is allocated in a frame
+    for (i32 x = 0; x < fit.width; x++) source_x[x] = static_cast<i32>(static_cast<i64>(x) * width / fit.width);
     auto* base = static_cast<u8*>(surface->pixels);
     const auto row_at = [&](i32 y) { return reinterpret_cast<Uint32*>(base + static_cast<std::size_t>(y) * surface->pitch); };
     const std::size_t row_bytes = static_cast<std::size_t>(surface->w) * sizeof(Uint32);
@@ -163,7 +165,7 @@ void ScaleIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const U
         const u8* src = pixels + static_cast<std::size_t>(source_y) * pitch;
         std::fill(row, row + fit.left, 0u);
         Uint32* out = row + fit.left;
-        for (i32 x = 0; x < fit.width; x++) out[x] = colours[src[source_x[static_cast<std::size_t>(x)]]];
+        for (i32 x = 0; x < fit.width; x++) out[x] = colours[src[source_x[x]]];
         std::fill(row + fit.left + fit.width, row + surface->w, 0u);
     }
 }
@@ -207,7 +209,7 @@ bool PresentIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const
                        bool wait_for_vsync) {
     SDL_Window* window = GameSdlWindow();
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;  // remade after a size change
-    if (!surface || surface->format->BytesPerPixel != 4) return false;
+    if (!surface || surface->format->BytesPerPixel != 4 || surface->w > kWidestWindow) return false;
     if (surface->w < 1 || surface->h < 1) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
     const PictureRect fit = PictureInClientArea(width, height, surface->w, surface->h);
