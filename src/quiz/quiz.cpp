@@ -49,14 +49,14 @@ struct Phrase {
 
 const Phrase kRightPhrases[] = {
     {"Takbir", "Allahu Akbar!"},
-    {"LaIllaha", "La Illaha illa Allah!!"},
+    {"LaIllaha", "La ilaha illa Allah!"},
     {"MaSha", "Ma Sha-Allah!"},
-    {"Jazak", "Jazakum Allahu Khairan!"},
+    {"Jazak", "Jazak Allahu khairan!"},
     {"Alhamdu", "Al Hamdu li-llah!!"},
 };
 const Phrase kWrongPhrases[] = {
     {"Subhan", "Subhan Allah!"},
-    {"Audhu", "A -udhu bi-llah!"},
+    {"Audhu", "A'udhu billah!"},
     {"YaRabb", "Ya Rabb!"},
     {"YaAllah", "Ya Allah"},
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "frontend/players.h"
@@ -79,6 +80,26 @@ TEST(QuizRules, RightAnswersWinLivesAndTheBonus) {
         }
         EXPECT_EQ(questions_asked, questions_total);
     }
+    lives = 0;
+    quiz_state = 0;
+}
+
+// Every phrase an answer can bring is shown, spelt as the voice says it
+// (one child spoken to: "Jazak", not "Jazakum").
+TEST(QuizRules, EachAnswerShowsOneOfItsPhrases) {
+    const std::set<std::string> right = {"Allahu Akbar!", "La ilaha illa Allah!", "Ma Sha-Allah!",
+                                         "Jazak Allahu khairan!", "Al Hamdu li-llah!!"};
+    const std::set<std::string> wrong = {"Subhan Allah!", "A'udhu billah!", "Ya Rabb!", "Ya Allah"};
+    std::set<std::string> seen_right, seen_wrong;
+    needed_for_life = needed_for_bonus = 1000;
+    for (int i = 0; i < 400; ++i) {
+        AnswerRight();
+        seen_right.insert(result_phrase);
+        AnswerWrong();
+        seen_wrong.insert(result_phrase);
+    }
+    EXPECT_EQ(seen_right, right);
+    EXPECT_EQ(seen_wrong, wrong);
     lives = 0;
     quiz_state = 0;
 }
