@@ -10,6 +10,10 @@ constexpr u32 kQuizIndexEntryBytes = 8;   // record offset, correct answer
 constexpr i32 kQuizTextSize = 300;        // question, with its NUL
 constexpr i32 kQuizAnswerSize = 128;      // each answer, with its NUL
 constexpr u32 kQuizBankMaxBytes = 1u << 20;  // the bank block; a bigger file is refused
+// The quiz shuffles the questions in blocks of this many (numbers 0-24,
+// 25-49, ...), easier blocks first: the questions of one block meet each
+// other.
+constexpr i32 kQuizOrderBlock = 25;
 
 struct QuizQuestion {
     char text[kQuizTextSize];

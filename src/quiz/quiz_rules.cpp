@@ -19,9 +19,6 @@ constexpr i32 kCountsHard[] = {2, 3, 4, 5, 6, 7};
 // The first question of each difficulty's range of 75.
 constexpr i32 kFirstQuestion[] = {0, 50, 75};
 
-// Blocks of 25 shuffled one by one, so easier questions come first.
-constexpr i32 kOrderBlock = 25;
-
 i16 shuffle_work[kQuizShuffleMax];
 
 template <std::size_t N>
@@ -104,11 +101,11 @@ i32 NextQuestionNumber(i32 difficulty) {
     if (!keep) {
         std::memset(player->question_order, 0, sizeof player->question_order);
         RandomSeed(timeGetTime());
-        for (i32 block = 0; block < kQuizRange / kOrderBlock; ++block) {
-            i16* run = player->question_order + block * kOrderBlock;
-            ShuffleIndices(run, kOrderBlock);
-            for (i32 i = 0; i < kOrderBlock; ++i)
-                run[i] = static_cast<i16>(run[i] + kFirstQuestion[d] + block * kOrderBlock);
+        for (i32 block = 0; block < kQuizRange / kQuizOrderBlock; ++block) {
+            i16* run = player->question_order + block * kQuizOrderBlock;
+            ShuffleIndices(run, kQuizOrderBlock);
+            for (i32 i = 0; i < kQuizOrderBlock; ++i)
+                run[i] = static_cast<i16>(run[i] + kFirstQuestion[d] + block * kQuizOrderBlock);
         }
         player->order_difficulty = d;
         player->order_count = kQuizRange;

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "quiz_source.h"
+#include "quiz_warnings.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ TEST(QuizSource, ShippedQuestionsBuildCheckAndDumpBack) {
     const std::vector<u8> bank_bytes = WriteQuizBank(questions);
     const QuizBank bank{bank_bytes.data(), static_cast<u32>(bank_bytes.size())};
     EXPECT_TRUE(CheckQuizBank(bank).empty()) << Joined(CheckQuizBank(bank));
+    EXPECT_TRUE(WarnQuizBank(bank).empty()) << Joined(WarnQuizBank(bank));
 
     // What the build made is this bank, and its dump is the source without
     // its notes.
@@ -102,6 +105,94 @@ TEST(QuizSource, ShippedQuestionsBuildCheckAndDumpBack) {
         back.push_back(s);
     }
     EXPECT_EQ(FormatQuizSource(back), StripQuizSource(text));
+}
+
+// A question whose right answer is the first and the shortest, so that
+// only what a test puts in trips a warning.
+SourceQuestion Asked(const std::string& text, const std::string& right, const std::string& wrong = "Wrong answer") {
+    SourceQuestion q;
+    q.text = text;
+    q.answers[0] = right;
+    q.answers[1] = wrong;
+    q.answers[2] = "Another wrong one";
+    q.answers[3] = "A third wrong answer";
+    q.correct = 0;
+    return q;
+}
+
+std::vector<SourceQuestion> Fillers(int n) {
+    std::vector<SourceQuestion> bank;
+    for (int i = 0; i < n; ++i)
+        bank.push_back(Asked("Filler " + std::to_string(i) + "?", "Pick " + std::to_string(i)));
+    return bank;
+}
+
+TEST(QuizWarnings, TheRightAnswerLongestInMoreThanThirtyPercent) {
+    for (int longest : {3, 4}) {
+        std::vector<SourceQuestion> bank = Fillers(10);
+        for (int i = 0; i < longest; ++i) bank[i].answers[0] = "A right answer longer than every wrong one";
+        bank[0].answers[0] = "A right one, as long";  // as long as the longest wrong one: a tie counts
+        const std::string warnings = Joined(WarnQuizQuestions(bank));
+        const bool expected = longest == 4;
+        EXPECT_EQ(warnings.find("the right answer is the longest of the four in 4 of 10 questions (40 %)") !=
+                      std::string::npos,
+                  expected)
+            << warnings;
+        if (!expected) {
+            EXPECT_EQ(warnings, "");
+        }
+    }
+}
+
+struct Giveaway {
+    const char* answer;  // the right answer of question 3
+    const char* text;    // the text of another question
+    bool warned;
+};
+
+const Giveaway kGiveaways[] = {
+    {"Laylat al-Qadr", "When do Muslims look for laylat al-qadr?", true},  // whatever the capitals
+    {"Safa and Marwa", "Whose search do pilgrims remember between Safa and Marwa?", true},
+    // Either part of an answer with its meaning in brackets.
+    {"Al-Fil (The Elephant)", "In Surah Al-Fil, what stopped the army?", true},
+    {"Al-Fil (The Elephant)", "What did the army bring? The elephant?", true},
+    {"Ba", "Which letter comes after Alif, Ba or Bab?", true},
+    {"Ba", "What is a bab?", false},  // whole words only
+    // A count is not named by a number used for something else.
+    {"Five", "Which of the five pillars is fasting?", false},
+    {"The ninth", "What happens on the ninth day of Dhul-Hijjah?", false},
+    {"Allah", "What did Allah send to the Prophet?", false},  // every question may name Allah
+};
+
+TEST(QuizWarnings, AQuestionNamingTheRightAnswerOfAnotherInItsBlock) {
+    for (const Giveaway& g : kGiveaways) {
+        SCOPED_TRACE(g.text);
+        std::vector<SourceQuestion> bank = Fillers(30);
+        bank[3] = Asked("What is it?", g.answer);
+        bank[20] = Asked(g.text, "Not the same");
+        const std::string warnings = Joined(WarnQuizQuestions(bank));
+        const std::string warning = std::string("question 20 names \"") + g.answer +
+                                    "\", the right answer of question 3 in the same block of 25";
+        EXPECT_EQ(warnings.find(warning) != std::string::npos, g.warned) << warnings;
+        if (!g.warned) {
+            EXPECT_EQ(warnings, "");
+        }
+        // In the next block the two never meet in one shuffle.
+        std::swap(bank[20], bank[27]);
+        EXPECT_EQ(Joined(WarnQuizQuestions(bank)), "");
+    }
+}
+
+TEST(QuizWarnings, TheSameFactAskedTwice) {
+    std::vector<SourceQuestion> bank = Fillers(140);
+    bank[34] = Asked("Who was the mother of Prophet Isa?", "Maryam");
+    bank[93] = Asked("Which surah is named after a woman, the mother of Prophet Isa?", "maryam");
+    // The same prophet for two facts about him is no repeat.
+    bank[50] = Asked("Which prophet was given a she-camel by Allah as a sign for his people?", "Prophet Salih");
+    bank[134] = Asked("Which prophet was sent to the people of Thamud?", "Prophet Salih");
+    EXPECT_EQ(Joined(WarnQuizQuestions(bank)),
+              "questions 34 and 93 have the same right answer \"Maryam\" and nearly the same words: the same fact "
+              "asked twice\n");
 }
 
 class QuizBankTool : public ::testing::Test {
@@ -161,6 +252,18 @@ TEST_F(QuizBankTool, BuildDumpAndCheckFromTheCommandLine) {
     EXPECT_EQ(Run({"build", source, Path("bad.x")}), 1);
     EXPECT_NE(err_.find("q.txt:1: question 0 has 1 answers, not 4"), std::string::npos) << err_;
     EXPECT_FALSE(std::filesystem::exists(Path("bad.x")));
+
+    // A sound bank with a warning fails the check too, and says why.
+    std::vector<SourceQuestion> warned = Fillers(kQuizBankMinQuestions);
+    warned[1] = Asked("Which surah does Al-Fatiha come before?", "Al-Fatiha (The Opening)");
+    warned[2] = Asked("What is the first surah of the Quran?", "Al-Fatiha");
+    f = std::fopen(Path("warned.x").c_str(), "wb");
+    const std::vector<u8> bytes = WriteQuizBank(warned);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    EXPECT_EQ(Run({"check", Path("warned.x")}), 1);
+    EXPECT_NE(out_.find("warned.x: warning: question 1 names \"Al-Fatiha\""), std::string::npos) << out_;
+    EXPECT_EQ(out_.find("no faults"), std::string::npos) << out_;
 
     EXPECT_EQ(Run({"check", Path("missing.x")}), 1);
     EXPECT_EQ(Run({"frobnicate"}), 2);

@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "quiz_warnings.h"
+
 namespace {
 
 constexpr const char* kUsage =
     "usage: quizbank build SOURCE BANK   make the bank file from the text form\n"
     "       quizbank dump BANK           print the bank in the text form\n"
-    "       quizbank check BANK          name every fault of a bank; exit code 1 on any\n";
+    "       quizbank check BANK          name every fault and warning of a bank; exit code 1 on any\n";
 
 std::string Trim(const std::string& s) {
     std::size_t b = 0, e = s.size();
@@ -164,9 +166,12 @@ int Check(const char* bank_path, std::FILE* out, std::FILE* err) {
     QuizBank bank;
     if (!LoadBank(bank_path, &bytes, &bank, err)) return 1;
     const std::vector<std::string> faults = CheckQuizBank(bank);
+    const std::vector<std::string> warnings = WarnQuizBank(bank);
     for (const std::string& f : faults) std::fprintf(out, "%s: %s\n", bank_path, f.c_str());
-    if (faults.empty()) std::fprintf(out, "%s: %u questions, no faults\n", bank_path, QuizBankCount(&bank));
-    return faults.empty() ? 0 : 1;
+    for (const std::string& w : warnings) std::fprintf(out, "%s: warning: %s\n", bank_path, w.c_str());
+    const bool clean = faults.empty() && warnings.empty();
+    if (clean) std::fprintf(out, "%s: %u questions, no faults\n", bank_path, QuizBankCount(&bank));
+    return clean ? 0 : 1;
 }
 
 }  // namespace
