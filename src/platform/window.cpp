@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 
 #include "platform/present_internal.h"
 #include "platform/sdl_window.h"
@@ -14,6 +16,22 @@ namespace {
 bool started = false;
 bool headless = false;
 SDL_Window* window = nullptr;
+
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (getenv(name) && *getenv(name)) return true;
+    return false;
+}
+
+bool DrawsIntoMemory(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+void NeedDisplay() {
+    std::fprintf(stderr,
+                 "abuzelbo: no display to open a window on: the game needs a desktop session "
+                 "(DISPLAY for X11 or WAYLAND_DISPLAY for Wayland)\n");
+}
 
 }  // namespace
 
@@ -36,8 +54,21 @@ bool StartPlatform(bool run_headless) {
     // first), not an order to quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Without a display SDL would fall back on a driver that draws into
+    // memory, and the game would wait for ever behind a dialog no one sees.
+    // A driver named in SDL_VIDEODRIVER is the user's own choice.
+    const bool driver_asked = getenv("SDL_VIDEODRIVER") && *getenv("SDL_VIDEODRIVER");
+    if (!headless && !driver_asked && !DisplayNamed()) {
+        NeedDisplay();
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "abuzelbo: cannot start video: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!headless && !driver_asked && DrawsIntoMemory(SDL_GetCurrentVideoDriver())) {
+        NeedDisplay();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     // Pads are welcome but not needed.

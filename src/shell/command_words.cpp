@@ -44,13 +44,15 @@ void ApplyOptionWord(const char* word) {
     if (std::strstr(lower, "softblit=")) soft_blit = NumberAfter(lower, "softblit=");
     if (std::strstr(lower, "mouseadjust=0")) mouse_adjust = 0;
     if (std::strstr(lower, "auto=0")) auto_speed = 0;
+}
 
-    // The start letter, after one "-", "/" or "\".
+// The start letter, after one "-", "/" or "\".
+void ApplyStartLetter(const char* word, bool display_chosen) {
     char letter = word[0];
     if (letter == '-' || letter == '/' || letter == '\\') letter = word[1];
     switch (std::toupper(static_cast<u8>(letter))) {
         case 'W':
-            fullscreen = 0;
+            if (!display_chosen) fullscreen = 0;
             break;
         case 'Y':
             async_blit = 1;
@@ -100,5 +102,12 @@ void SplitCommandLine(const char* line) {
 }
 
 void ApplyCommandLineOptions() {
-    for (i32 i = 1; i < command_word_count; i++) ApplyOptionWord(command_words[i]);
+    for (i32 i = 1; i < command_word_count; i++) {
+        ApplyOptionWord(command_words[i]);
+        ApplyStartLetter(command_words[i], false);
+    }
+}
+
+void ApplyStartLetters(bool display_chosen) {
+    for (i32 i = 1; i < command_word_count; i++) ApplyStartLetter(command_words[i], display_chosen);
 }

@@ -15,3 +15,7 @@ extern i32 command_word_count;
 void SplitCommandLine(const char* line);
 // The option words and the start letters of the words after the path.
 void ApplyCommandLineOptions();
+// The start letters alone, again once the window exists. The option words
+// act only once, before the launch dialog, so the player's ticks there
+// stand; and a display the player chose in the dialog stands over "W".
+void ApplyStartLetters(bool display_chosen);

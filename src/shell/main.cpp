@@ -36,8 +36,9 @@ int main(int argc, char** argv) {
     for (const std::string& word : RunnerGameWords()) words.push_back(word.c_str());
     SetCommandLine(static_cast<int>(words.size()), words.data());
 
-    WinMain(GetCommandLine(), 1);
-    const int code = RunnerExitCode();
+    const int started = WinMain(GetCommandLine(), 1);
+    const int ran = RunnerExitCode();
+    const int code = started != 0 ? started : ran;
     StopPlatform();
     return code;
 }

@@ -42,6 +42,14 @@ std::string FirstCommandWord(const char* command_line) {
     return word;
 }
 
+// A failed start says why: in a box when windowed (as the game's
+// messages go), on stderr in full screen, which shows no box.
+i32 StartupFailed(const char* text) {
+    ErrorBox("%s", text);
+    if (fullscreen) std::fprintf(stderr, "abuzelbo: %s\n", text);
+    return 1;
+}
+
 }  // namespace
 
 void SetHeadlessStart(bool headless) { headless_start = headless; }
@@ -73,45 +81,36 @@ i32 WinMain(const char* command_line, i32 show_command) {
     SplitCommandLine(command_line);
     if (std::strstr(command_line, "timings")) show_timings = 1;
 
-    // A platform that cannot start shows as the probe's refusal below.
-    StartPlatform(headless_start);
+    // StartPlatform has said on stderr why it could not start (no display,
+    // no video driver); the probe's refusal would name the wrong cause.
+    if (!StartPlatform(headless_start)) return 1;
     u32 version = 0, platform = 0;
     ProbeDirectXVersion(&version, &platform);
     if (version < REQUIRED_VERSION) {
         ShowMessageBox(false, "Abu Zelbo requires DirectX 6 or better.\nThis can be installed from your CDROM",
                        "Abu Zelbo", BOX_ICON_INFORMATION);
-        return 0;
+        return 1;
     }
 
     fullscreen = 1;
     if (!LoadSettings()) SetDefaultSettings();
     ApplyCommandLineOptions();
 
+    bool display_chosen = false;
     if (headless_start) {
         // No one to ask: a run without a display is windowed.
         fullscreen = 0;
-    } else if (!launch_dialog_skipped && RunLaunchOptionsDialog() == -1) {
-        return 0;
+    } else if (!launch_dialog_skipped) {
+        if (RunLaunchOptionsDialog() == -1) return 0;
+        display_chosen = true;
     }
 
-    if (!CreateMainWindow(show_command)) {
-        ErrorBox("Unable to initialize window");
-        return 0;
-    }
-    if (!InitInput()) {
-        ErrorBox("Unable to initialize DirectInput");
-        return 0;
-    }
+    if (!CreateMainWindow(show_command)) return StartupFailed("Unable to initialize window");
+    if (!InitInput()) return StartupFailed("Unable to initialize DirectInput");
     // Without a sound device the game plays silently; a headless run mixes
     // on its virtual clock instead of through one.
-    if (!StartSoundSystem(!headless_start)) {
-        ErrorBox("Unable to initialize DirectSound");
-        return 0;
-    }
-    if (!InitDisplay()) {
-        ErrorBox("Unable to initialize DirectDraw");
-        return 0;
-    }
+    if (!StartSoundSystem(!headless_start)) return StartupFailed("Unable to initialize DirectSound");
+    if (!InitDisplay()) return StartupFailed("Unable to initialize DirectDraw");
 
     // Full screen covers the desktop with the picture scaled up; the
     // monitor's mode is never changed.
@@ -126,7 +125,7 @@ i32 WinMain(const char* command_line, i32 show_command) {
     // The mouse cursor stays visible: menus and the quiz are played with it.
     // The start letters again, now that the window exists (InitGame used to
     // apply them a second time; nothing between here and there reads them).
-    ApplyCommandLineOptions();
+    ApplyStartLetters(display_chosen);
     if (static_cast<u32>(level) >= 4) level = 0;
     InitGame();
 

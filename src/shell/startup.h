@@ -8,7 +8,8 @@
 #include "platform/types.h"
 
 // The game from start to end: start-up in its fixed order, the message
-// loop, shutdown. Returns 0 in every case.
+// loop, shutdown. Returns 0 when the game ran (or another copy runs, or the
+// player chose Quit before it started), 1 when start-up failed.
 i32 WinMain(const char* command_line, i32 show_command);
 
 // Set before WinMain for a run without a display: no single-instance test,
