@@ -8,6 +8,7 @@
 #include "platform/gamepad_events.h"
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ bool Push(SDL_Event* e) {
 }  // namespace
 
 bool WindowEventWaiting() {
+    AnswerFrontRequest();
     if (have_pending) return true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

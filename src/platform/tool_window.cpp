@@ -8,6 +8,7 @@
 
 #include "platform/keys.h"
 #include "platform/png_file.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -122,6 +123,11 @@ void CloseToolWindow(i32 which) {
     tool = ToolWindow{};
 }
 
+void RaiseToolWindows() {
+    for (ToolWindow& tool : tools)
+        if (tool.window) SDL_RaiseWindow(tool.window);
+}
+
 bool ToolWindowOpen(i32 which) { return Valid(which) && tools[which].window; }
 
 void SetToolWindowSize(i32 which, i32 width, i32 height) {
@@ -167,6 +173,7 @@ bool SaveToolWindowPicture(i32 which, const char* path) {
 }
 
 bool NextToolEvent(ToolEvent* event, i32 wait_ms) {
+    AnswerFrontRequest();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (Translate(e, event)) return true;

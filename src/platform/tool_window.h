@@ -18,6 +18,9 @@ bool DesktopSize(i32* width, i32* height);
 // width x height; a borderless one has no frame or title bar.
 bool OpenToolWindow(i32 which, const char* title, i32 x, i32 y, i32 width, i32 height, bool borderless);
 void CloseToolWindow(i32 which);
+// Brings every open tool window to the front (another start of the game
+// asked for it).
+void RaiseToolWindows();
 bool ToolWindowOpen(i32 which);
 void SetToolWindowSize(i32 which, i32 width, i32 height);
 // Shows the picture, one to one, in the window.

@@ -8,8 +8,10 @@
 #include <initializer_list>
 
 #include "platform/present_internal.h"
+#include "platform/processes.h"
 #include "platform/sdl_window.h"
 #include "platform/surface.h"
+#include "platform/tool_window.h"
 
 namespace {
 
@@ -74,11 +76,22 @@ bool StartPlatform(bool run_headless) {
     // Pads are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "abuzelbo: no gamepads: %s\n", SDL_GetError());
+    // A second start of the game hands over to this one.
+    if (!headless) ListenForFrontRequests();
     // Keys come as key events; no text entry or input method is wanted.
     SDL_StopTextInput();
     SetPresentFunction(PresentPrimarySurface);
     started = true;
     return true;
+}
+
+void AnswerFrontRequest() {
+    if (!TakeFrontRequest()) return;
+    if (window) {
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+        SDL_RaiseWindow(window);
+    }
+    RaiseToolWindows();
 }
 
 void StopPlatform() {

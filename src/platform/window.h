@@ -10,6 +10,9 @@ bool StartPlatform(bool headless);
 // At exit: closes the window. A later StartPlatform chooses headless anew.
 void StopPlatform();
 bool PlatformHeadless();
+// Brings the game's window (or the launch dialog) to the front when another
+// start of the game asked for it; the event pumps call it.
+void AnswerFrontRequest();
 // True when video can be used. Sound is optional: without a device the
 // game plays silently.
 bool PlatformMediaReady();

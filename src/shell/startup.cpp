@@ -58,22 +58,40 @@ void SetScriptedStart(bool scripted) { scripted_start = scripted; }
 
 void SetLaunchDialogSkipped(bool skipped) { launch_dialog_skipped = skipped; }
 
-bool IsAnotherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, i32 own_pid) {
+i32 FindOtherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, const ProcessEntry& own) {
+    // A game with no display has no window anyone sees: it never counts.
+    if (own.display.empty()) return 0;
     const std::string first_word = FirstCommandWord(command_line);
     for (const ProcessEntry& process : processes)
-        if (process.pid != own_pid && strcasecmp(process.start_path.c_str(), first_word.c_str()) == 0) return true;
-    return false;
+        if (process.pid != own.pid && process.uid == own.uid && process.display == own.display &&
+            strcasecmp(process.start_path.c_str(), first_word.c_str()) == 0)
+            return process.pid;
+    return 0;
 }
 
-i32 AnotherInstanceRunning() {
+i32 OtherInstancePid() {
     std::vector<ProcessEntry> processes;
     if (!TakeProcessSnapshot(&processes)) return 0;
-    return IsAnotherInstance(GetCommandLine(), processes, CurrentProcessId()) ? 1 : 0;
+    ProcessEntry own;
+    own.pid = CurrentProcessId();
+    own.uid = CurrentUserId();
+    own.display = CurrentDisplayName();
+    return FindOtherInstance(GetCommandLine(), processes, own);
 }
 
+i32 AnotherInstanceRunning() { return OtherInstancePid() != 0 ? 1 : 0; }
+
 i32 WinMain(const char* command_line, i32 show_command) {
-    // Test runs may start several games at once.
-    if (!headless_start && !scripted_start && AnotherInstanceRunning()) return 0;
+    // Test runs may start several games at once. A second start hands over
+    // to the game already running.
+    if (!headless_start && !scripted_start) {
+        const i32 running = OtherInstancePid();
+        if (running) {
+            if (!AskToComeToFront(running))
+                std::fprintf(stderr, "abuzelbo: the game is already running (process %d)\n", running);
+            return 0;
+        }
+    }
     if (headless_start) SetMessageBoxHandler(PrintMessageBox);
 
     RegisterMainWindowClass();

@@ -24,13 +24,16 @@ void SetScriptedStart(bool scripted);
 // the command line give.
 void SetLaunchDialogSkipped(bool skipped);
 
-// 1 when another process was started by the same path as this one.
+// 1 when another copy of the game runs for this user on this display.
 i32 AnotherInstanceRunning();
+// That copy's process id, or 0.
+i32 OtherInstancePid();
 // The rule behind it: the first word of the command line (cut at the first
 // blank or control character, double quotes removed) against each
-// process's start path, without regard to letter case, own process
-// excluded.
-bool IsAnotherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, i32 own_pid);
+// process's start path, without regard to letter case; only processes of
+// the same user on the same display count, own process excluded, and a
+// start without a display finds none. Gives the process id, or 0.
+i32 FindOtherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, const ProcessEntry& own);
 
 // Releases everything, once; later calls do nothing.
 void ShutdownGame();
