@@ -3,6 +3,7 @@
 #include "graphics/palette.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "core/state.h"
 #include "graphics/display.h"
@@ -67,6 +68,14 @@ void ResetPaletteEx() {
     if (!carrier || !lpDDPal) return;
     const DDResult result = Surface_SetPalette(carrier, lpDDPal);
     if (result != DD_OK) DDTrace("SetPalette", "ResetPaletteEx", result);
+}
+
+void MovePaletteToCarrier() {
+    if (!lpDDPal) return;
+    DDSurface* carrier = PaletteCarrier();
+    for (DDSurface* surface : {lpDDFront, lpDDBack})
+        if (surface && surface != carrier) Surface_SetPalette(surface, nullptr);
+    ResetPaletteEx();
 }
 
 void ScreenFade_Init(ScreenFade* fade, const u8 from[kPaletteBytes], const u8 to[kPaletteBytes], i32 steps) {

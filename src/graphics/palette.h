@@ -35,6 +35,10 @@ constexpr i32 FADE_STEPS = 200;
 void SetBackBufferPalette(const u8 rgb[kPaletteBytes]);
 // Attaches the palette in force again to the surface that carries it.
 void ResetPaletteEx();
+// After the display kind changed (Alt+Enter): the palette in force moves to
+// the surface that now carries the colours, and the other one lets go of
+// it, so no stale palette is shown.
+void MovePaletteToCarrier();
 
 void ScreenFade_Init(ScreenFade* fade, const u8 from[kPaletteBytes], const u8 to[kPaletteBytes], i32 steps);
 void ScreenFade_SetCallback(ScreenFade* fade, ScreenFadeDone on_done);

@@ -12,6 +12,7 @@
 #include "core/play_area.h"
 #include "core/state.h"
 #include "graphics/display.h"
+#include "graphics/palette.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
@@ -116,6 +117,11 @@ void ToggleFullscreen() {
     const bool to_full = !GameWindowFullscreen();
     if (to_full && !GetGameWindowClientSize(&windowed_width, &windowed_height)) windowed_width = 0;
     SetGameWindowFullscreen(to_full);
+    // The game's display kind follows: status texts, message boxes, the
+    // quit question and the window menu ask it.
+    fullscreen = to_full ? 1 : 0;
+    MovePaletteToCarrier();
+    if (to_full) CloseWindowMenu();
     // A window can be resized; the full-screen picture has the desktop.
     SetGameWindowResizable(!to_full);
     if (!to_full) {
@@ -192,7 +198,8 @@ void HandleHotKey(i32 vkey, i32 alt) {
             if (debug_enabled) score_split = !score_split;
             break;
         case VKEY_F10:
-            OpenWindowMenu();
+            // Full screen has no window menu, as it has no title bar.
+            if (!fullscreen) OpenWindowMenu();
             break;
         case VKEY_F1 + 10:
             if (!debug_enabled) break;

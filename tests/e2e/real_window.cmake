@@ -59,13 +59,14 @@ endif()
 
 # "Windowed" was clicked: a window at twice the play area.
 expect_line(windowed.txt "display fullscreen 0 window_fullscreen 0 client 640 400 window_menu 0")
-# Full screen over the desktop: the picture is as high as the screen and
-# keeps its shape, centred between black bars.
-expect_line(full.txt "display fullscreen 0 window_fullscreen 1 client 1920 1080 window_menu 0")
+# Full screen over the desktop, and the game knows it: the picture is as
+# high as the screen and keeps its shape, centred between black bars.
+expect_line(full.txt "display fullscreen 1 window_fullscreen 1 client 1920 1080 window_menu 0")
 expect_line(full.txt "picture_in_client 96 0 1728 1080")
 expect_line(back.txt "display fullscreen 0 window_fullscreen 0 client 640 400 window_menu 0")
 
-# Print Screen wrote what was presented last (frame 89's picture).
+# Print Screen wrote what was presented last (frame 89's picture). The
+# picture is kept for it in any window, whatever the run's options.
 file(GLOB shots ${OUT}/pictures/abuzelbo/abuzelbo-*.png)
 list(LENGTH shots count)
 if(NOT count EQUAL 1)

@@ -151,6 +151,22 @@ TEST_P(DisplayPalette, LevelPaletteAndFadeStepsGoToTheCarryingSurface) {
     EXPECT_EQ(lpDDText->palette->entries[7].blue, 30);
 }
 
+// Switching the display kind (Alt+Enter) hands the palette over: the new
+// carrier takes it and the old one lets go, so nothing shows stale colours.
+TEST_P(DisplayPalette, ThePaletteMovesWithTheDisplayKind) {
+    Palette rgb{};
+    rgb[3 * 7 + 2] = 30;
+    SetBackBufferPalette(rgb.data());
+    for (int turn = 0; turn < 2; turn++) {
+        fullscreen = !fullscreen;
+        MovePaletteToCarrier();
+        DDSurface* carrier = fullscreen ? lpDDFront : lpDDBack;
+        DDSurface* other = fullscreen ? lpDDBack : lpDDFront;
+        EXPECT_EQ(carrier->palette, lpDDPal) << "full screen " << fullscreen;
+        EXPECT_EQ(other->palette, nullptr) << "full screen " << fullscreen;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, DisplayPalette, ::testing::Values(0, 1));
 
 }  // namespace

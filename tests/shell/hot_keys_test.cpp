@@ -185,14 +185,34 @@ TEST_F(HotKeys, MenuSizesAreTheTwelveScales) {
     EXPECT_FALSE(WindowMenuCommand(0x1234));
 }
 
-TEST_F(HotKeys, AltEnterTogglesFullScreenAndF10TheWindowMenu) {
+// Alt+Enter switches the game's display kind with the window, so what
+// depends on it follows both ways: status texts, the quit question, F10.
+TEST_F(HotKeys, AltEnterSwitchesTheDisplayKindBothWays) {
+    fullscreen = 0;
+    HandleHotKey(VKEY_F10, 0);
+    ASSERT_TRUE(WindowMenuShown());
     HandleHotKey(VKEY_RETURN, 1);
     EXPECT_TRUE(GameWindowFullscreen());
+    EXPECT_EQ(fullscreen, 1);
+    EXPECT_FALSE(WindowMenuShown()) << "full screen has no window menu";
+    HandleHotKey(VKEY_F10, 0);
+    EXPECT_FALSE(WindowMenuShown());
+    ShowStatus(4000, "Speed is now %ld%%", 90L);
+    EXPECT_STREQ(top_message, "Speed is now 90%");
+    EXPECT_EQ(AskOkCancel("Are you sure you wish to quit %s?", "Abu Zelbo"), -1);
+    EXPECT_TRUE(shown_boxes.empty());
+
     HandleHotKey(VKEY_RETURN, 1);
     EXPECT_FALSE(GameWindowFullscreen());
-    HandleHotKey(VKEY_RETURN, 0);
+    EXPECT_EQ(fullscreen, 0);
+    HandleHotKey(VKEY_RETURN, 0);  // Enter alone is no hot key
     EXPECT_FALSE(GameWindowFullscreen());
-
+    top_message[0] = 0;
+    ShowStatus(4000, "Speed is now %ld%%", 100L);
+    EXPECT_STREQ(GameWindowTitle(), "Speed is now 100%");
+    EXPECT_STREQ(top_message, "");
+    EXPECT_EQ(AskOkCancel("Are you sure you wish to quit %s?", "Abu Zelbo"), ANSWER_OK);
+    EXPECT_EQ(shown_boxes.size(), 1u);
     HandleHotKey(VKEY_F10, 0);
     EXPECT_TRUE(WindowMenuShown());
     WindowMenuKey(VKEY_ESCAPE);
