@@ -14,7 +14,6 @@
 namespace {
 
 PresentedPicture last_picture;
-bool keep_pictures = false;
 bool capture_client_area = false;
 ClientAreaPicture client_area;
 
@@ -265,15 +264,19 @@ PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_sh
 }
 
 PictureRect PictureInClientArea(i32 width, i32 height, i32 out_w, i32 out_h) {
-    return FitPicture(width, height, out_w, out_h, GameWindowFullscreen());
+    const PictureRect fit = FitPicture(width, height, out_w, out_h, true);
+    // A window sized by a scale step can be a pixel off the picture's shape
+    // by rounding; it is filled whole rather than given a black line.
+    if (out_w - fit.width <= 1 && out_h - fit.height <= 1) return PictureRect{0, 0, out_w, out_h};
+    return fit;
 }
 
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
                     bool wait_for_vsync) {
     if (!pixels || !palette || width < 1 || height < 1 || pitch < width) return false;
-    // A run without a display keeps every picture (tests and screenshots
-    // read it); a window only when asked to, saving a copy per frame.
-    if (PlatformHeadless() || keep_pictures) KeepPicture(pixels, width, height, pitch, palette);
+    // Print Screen saves the picture last shown, in any window: one copy of
+    // the play area a frame.
+    KeepPicture(pixels, width, height, pitch, palette);
     if (PlatformHeadless()) return true;
 
     ChooseRoute();
@@ -301,8 +304,6 @@ bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8
 }
 
 const PresentedPicture& LastPresentedPicture() { return last_picture; }
-
-void KeepPresentedPictures(bool on) { keep_pictures = on; }
 
 void CaptureClientArea(bool on) {
     capture_client_area = on;

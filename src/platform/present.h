@@ -9,14 +9,13 @@
 #include "platform/types.h"
 
 // Shows width x height colour indices (rows `pitch` bytes apart) with the
-// 256-entry RGB palette. In a window the picture is stretched to fill the
-// client area; in full screen it is scaled as large as fits with its shape
-// kept, centred on black. Each screen pixel takes the nearest picture pixel.
+// 256-entry RGB palette. The picture is scaled as large as the client area
+// holds with its shape kept, centred on black (a maximised window and full
+// screen alike). Each screen pixel takes the nearest picture pixel.
 // With wait_for_vsync the call waits for the display's next refresh.
 // Returns false when nothing could be shown (no window, zero-sized client
 // area, a failing display); a headless run shows nothing and returns true.
-// The picture is kept (LastPresentedPicture) in a headless run, and with a
-// display once KeepPresentedPictures asks for it.
+// Every picture is kept (LastPresentedPicture), for Print Screen.
 // Where a width x height picture is shown in an output of out_w x out_h
 // pixels: stretched over all of it, or with `keep_shape` as large as fits,
 // centred. The presentation and the pointer mapping both use this.
@@ -27,9 +26,10 @@ struct PictureRect {
     i32 height;
 };
 PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_shape);
-// Where the game's picture is shown in the client area right now: kept in
-// shape (letterboxed) exactly when the window is full screen. The
-// presentation draws there and the pointer is mapped back through it.
+// Where the game's picture is shown in the client area: kept in shape
+// (letterboxed), except that a client area within a pixel of the shape is
+// filled whole. The presentation draws there and the pointer is mapped
+// back through it.
 PictureRect PictureInClientArea(i32 width, i32 height, i32 out_w, i32 out_h);
 
 bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768],
@@ -63,9 +63,6 @@ struct PresentedPicture {
 // The picture of the last PresentPicture call that kept one (count 0: none
 // yet).
 const PresentedPicture& LastPresentedPicture();
-// Keeps every presented picture with a display too (screenshots of a run
-// with a window); off by default, saving a copy of each frame.
-void KeepPresentedPictures(bool on);
 
 // Writes the last presented picture as an 8-bit palette PNG.
 bool SaveLastPresentedPicture(const char* path, std::string* error);

@@ -861,7 +861,6 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
     }
     runner.step_ms = runner.options.frame_ms;
     if (runner.options.frame_ms > 0) UseVirtualClock(VIRTUAL_CLOCK_START);
-    KeepPresentedPictures(!options.shots.empty() || options.measure);
     if (!options.audio_path.empty()) StartAudioCapture();
     SetHeadlessStart(options.headless);
     SetLoopHooks(&kHooks);

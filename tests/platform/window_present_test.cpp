@@ -102,14 +102,15 @@ protected:
         EXPECT_EQ(wrong, 0);
     }
 
-    void ResizeAndCheck(i32 client_width, i32 client_height) {
+    // Resizes the window and checks that the picture covers `area` of it.
+    void ResizeAndCheck(i32 client_width, i32 client_height, const PictureRect& area) {
         SCOPED_TRACE(testing::Message() << "client area " << client_width << " x " << client_height);
         SetGameWindowClientSize(client_width, client_height);
         i32 w = 0, h = 0;
         ASSERT_TRUE(GetGameWindowClientSize(&w, &h));
         ASSERT_EQ(w, client_width);
         ASSERT_EQ(h, client_height);
-        PresentAndCheck(0, 0, client_width, client_height);
+        PresentAndCheck(area.left, area.top, area.width, area.height);
     }
 
     u8 palette[768];
@@ -117,12 +118,24 @@ protected:
 };
 
 TEST_P(WindowPresentation, TwiceThePlayAreaShowsEveryPixelAsASharpTwoByTwoBlock) {
-    ResizeAndCheck(2 * kWidth, 2 * kHeight);
+    ResizeAndCheck(2 * kWidth, 2 * kHeight, {0, 0, 2 * kWidth, 2 * kHeight});
 }
 
-TEST_P(WindowPresentation, AResizedWindowStaysFilledEdgeToEdge) {
-    for (const auto& [w, h] : {std::pair{1000, 700}, std::pair{700, 1000}, std::pair{333, 201}}) {
-        ResizeAndCheck(w, h);
+// A window resized or maximised to another shape shows the picture in its
+// own shape between black bars; one a pixel off the shape (a rounded scale
+// step) is filled whole.
+TEST_P(WindowPresentation, AResizedWindowKeepsThePicturesShape) {
+    const struct {
+        i32 w, h;
+        PictureRect area;
+    } cases[] = {
+        {1000, 700, {0, 37, 1000, 625}},
+        {700, 1000, {0, 281, 700, 437}},
+        {333, 201, {6, 0, 321, 201}},
+        {2 * kWidth * 67 / 100, 2 * kHeight * 67 / 100, {0, 0, 2 * kWidth * 67 / 100, 2 * kHeight * 67 / 100}},
+    };
+    for (const auto& c : cases) {
+        ResizeAndCheck(c.w, c.h, c.area);
         if (HasFatalFailure()) return;
     }
 }
