@@ -279,6 +279,10 @@ void StartPrompt(i32 return_mode, i32 /*unused*/, PromptAction action, i32 first
     std::vsnprintf(prompt_text, sizeof prompt_text, format, args);
     va_end(args);
     game_mode = MODE_PROMPT;
+    // The answer is the letter typed, whatever key the layout puts it on;
+    // nothing typed before the question counts.
+    ClearTypedText();
+    EnableTextInput(true);
 }
 
 void PromptScreen() {
@@ -295,8 +299,12 @@ void PromptScreen() {
     }
     if (KeyDown(SCAN_ESCAPE) || (prompt_deadline && now_ms > prompt_deadline)) game_mode = prompt_return_mode;
     // Y wins over Escape pressed with it: the action runs.
-    if (KeyDown(SCAN_Y)) {
+    bool confirmed = false;
+    for (char c = TakeTypedChar(); c; c = TakeTypedChar())
+        if (c == 'y' || c == 'Y') confirmed = true;
+    if (confirmed) {
         if (prompt_action) prompt_action(prompt_first, prompt_second);
         game_mode = prompt_return_mode;
     }
+    if (game_mode != MODE_PROMPT) EnableTextInput(false);
 }

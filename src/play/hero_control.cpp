@@ -1,5 +1,7 @@
 #include "play/hero_control.h"
 
+#include <cstdio>
+
 #include "core/frame_timing.h"
 #include "core/game_mode.h"
 #include "core/messages.h"
@@ -155,7 +157,12 @@ void LookMode() {
         hero->fYPos -= step;
     else if (KeyDown(SCAN_DOWN))
         hero->fYPos += step;
-    ShowStatus(0, "x:%f y:%f", static_cast<double>(hero->fXPos), static_cast<double>(hero->fYPos));
+    // Straight into the title: a status text would be cleared again at the
+    // end of this very frame.
+    char position[64];
+    std::snprintf(position, sizeof position, "x:%f y:%f", static_cast<double>(hero->fXPos),
+                  static_cast<double>(hero->fYPos));
+    SetWindowTitle(position);
 }
 
 i32 LoadHero() {

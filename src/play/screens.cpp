@@ -26,6 +26,9 @@ namespace {
 constexpr u32 CLICK_BLOCK_MS = 1000;
 constexpr u32 PROMPT_BLINK_MS = 500;
 constexpr i32 SCREEN_PLANE = -3;
+// The title screen's quit button is placed afresh under the screen's other
+// sprites.
+constexpr i32 TITLE_QUIT_PLANE = 2;
 
 constexpr i32 HOVER_NONE = -1;
 constexpr i32 HOVER_RESUME = 10;
@@ -39,11 +42,18 @@ void SetActive(i32 slot, i32 active) {
     if (Sprite* s = PlacedSprite(slot)) s->is_active = active;
 }
 
-// The quit button serves the title and the pause menu at two places; it
-// is placed afresh each time it moves.
-void PlaceQuitButton(f32 x) {
+// The quit button serves the title and the pause menu at two places: the
+// title places it afresh, the pause menu only moves it.
+void PlaceTitleQuitButton() {
     if (Sprite* quit = PlacedSprite(title_quit_slot))
-        InitStaticSprite(quit, x, QUIT_Y, 0, 0, FRAME_QUIT, nullptr, SF_SCREEN, SCREEN_PLANE, 0);
+        InitStaticSprite(quit, TITLE_QUIT_X, QUIT_Y, 0, 0, FRAME_QUIT, nullptr, SF_SCREEN, TITLE_QUIT_PLANE, 0);
+}
+
+void MovePauseQuitButton() {
+    if (Sprite* quit = PlacedSprite(title_quit_slot)) {
+        quit->fXPos = PAUSE_QUIT_X;
+        quit->fYPos = QUIT_Y;
+    }
 }
 
 void FadePalette(const u8 from[kPaletteBytes], const u8 to[kPaletteBytes]) {
@@ -56,7 +66,7 @@ bool ClickPending() { return mouse_click != 0; }
 }  // namespace
 
 void ShowTitleSprites(i32 show) {
-    if (show) PlaceQuitButton(TITLE_QUIT_X);
+    if (show) PlaceTitleQuitButton();
     for (const i32 slot : {title_start_slot, title_quit_slot, title_options_slot, banner_slot}) SetActive(slot, show);
     if (show) ShowLevelTitle(0);
 }
@@ -66,7 +76,7 @@ void ShowBanner(i32 show) { SetActive(banner_slot, show); }
 void ShowLevelTitle(i32 show) { SetActive(level_title_slot, show); }
 
 void ShowPauseButtons(i32 show) {
-    if (show) PlaceQuitButton(PAUSE_QUIT_X);
+    if (show) MovePauseQuitButton();
     SetActive(title_quit_slot, show);
     SetActive(pause_resume_slot, show);
 }
@@ -80,7 +90,7 @@ bool HoverButton(i32 slot, i32 x, i32 y, i16 normal, i16 lit) {
 }
 
 void ClickOnHoverChange() {
-    if (title_hover != HOVER_NONE && title_hover != title_hover_prev) PlayTableSound(nullptr, FindSoundIndex("Click01"));
+    if (title_hover != HOVER_NONE && title_hover != title_hover_prev) PlayClick01();
     title_hover_prev = title_hover;
 }
 

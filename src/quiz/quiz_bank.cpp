@@ -51,9 +51,10 @@ const char* FindFields(const QuizBank* bank, i32 number, FieldSpan fields[5], u3
         fields[f] = {start, at - start};
         ++at;  // past the separator
     }
-    // A zero ends the record; anything else means a field held a separator.
-    if (at >= bank->size) return "no zero after the last separator";
-    if (bank->bytes[at] != 0) return "separator inside a field";
+    // A zero ends the record, or the end of the file does (the last record
+    // may stop at its fifth separator); anything else means a field held a
+    // separator.
+    if (at < bank->size && bank->bytes[at] != 0) return "separator inside a field";
     return nullptr;
 }
 

@@ -119,15 +119,32 @@ TEST_F(Menus, PromptCountsDownAndReturnsWithoutItsAction) {
     EXPECT_EQ(action_calls, 0);
 }
 
-TEST_F(Menus, YRunsThePromptsActionEvenWithEscape) {
+TEST_F(Menus, ATypedYRunsThePromptsActionEvenWithEscape) {
     action_calls = 0;
+    // A "y" typed before the question does not answer it.
+    AddTypedText("y");
     StartPrompt(MODE_PLAYERS_MENU, 0, CountAction, 0, 4, 10, "Type 'Y' to confirm");
-    Hold(SCAN_ESCAPE, true);
-    Hold(SCAN_Y, true);
     PromptScreen();
-    EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
-    EXPECT_EQ(action_calls, 1);
-    EXPECT_EQ(action_second, 4);
+    EXPECT_EQ(game_mode, MODE_PROMPT);
+    // The key where an English keyboard has Y types "z" on a German one.
+    Hold(SCAN_Y, true);
+    AddTypedText("z");
+    PromptScreen();
+    EXPECT_EQ(game_mode, MODE_PROMPT);
+    EXPECT_EQ(action_calls, 0);
+    Hold(SCAN_Y, false);
+    for (const char* typed : {"y", "Y"}) {
+        SCOPED_TRACE(typed);
+        action_calls = 0;
+        StartPrompt(MODE_PLAYERS_MENU, 0, CountAction, 0, 4, 10, "Type 'Y' to confirm");
+        Hold(SCAN_ESCAPE, true);
+        AddTypedText(typed);
+        PromptScreen();
+        Hold(SCAN_ESCAPE, false);
+        EXPECT_EQ(game_mode, MODE_PLAYERS_MENU);
+        EXPECT_EQ(action_calls, 1);
+        EXPECT_EQ(action_second, 4);
+    }
 }
 
 TEST_F(Menus, ItemsTakeALeftClickOnlyAndSoundOncePerItem) {

@@ -8,6 +8,7 @@
 #include "graphics/sprite_bank.h"
 #include "platform/keys.h"
 #include "platform/paths.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -177,13 +178,24 @@ INSTANTIATE_TEST_SUITE_P(HeroControl, Look,
                                            LookCase{{SCAN_DOWN, SCAN_UP}, 0, -3},
                                            LookCase{{SCAN_SPACE, SCAN_Z, SCAN_RIGHT_CTRL}, 0, 0}));
 
-TEST_F(HeroControl, LookModeShowsWhereTheHeroIs) {
+// The position goes straight into the window title, which keeps it: no
+// status time is set that would clear it at the end of the frame.
+TEST_F(HeroControl, LookModeShowsWhereTheHeroIsInTheTitle) {
+    ASSERT_TRUE(StartPlatform(true));
+    ASSERT_TRUE(CreateGameWindow(" ", 640, 400, true));
     PlaceHero(100, GROUND);
-    fullscreen = 1;  // the status text then goes to the top message
     Hold(SCAN_UP);
-    LookMode();
+    for (const i32 full : {0, 1}) {
+        fullscreen = full;
+        title_restore_time = 0;
+        top_message[0] = 0;
+        LookMode();
+        EXPECT_EQ(title_restore_time, 0u);
+        EXPECT_STREQ(top_message, "");
+    }
     fullscreen = 0;
-    EXPECT_STREQ(top_message, "x:100.000000 y:198.000000");
+    EXPECT_STREQ(GameWindowTitle(), "x:100.000000 y:196.000000");
+    DestroyGameWindow();
 }
 
 TEST_F(HeroControl, LookModeTakesTheControlsPlaceInTheFrame) {

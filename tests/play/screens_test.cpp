@@ -15,6 +15,9 @@
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
 #include "playfield/title_pictures.h"
+#include "platform/audio.h"
+#include "sound/sound.h"
+#include "sound/sound_object.h"
 #include "shell/game_modes.h"
 
 namespace {
@@ -97,8 +100,14 @@ TEST_F(Screens, TitleAndPauseButtonsShareTheQuitButton) {
     EXPECT_EQ(Active(level_title_slot), 0);
     EXPECT_EQ(PlacedSprite(title_quit_slot)->fXPos, 250);
 
+    // The title places it afresh on plane 2; the pause menu only moves it.
+    EXPECT_EQ(PlacedSprite(title_quit_slot)->Plane, 2);
+    PlacedSprite(title_quit_slot)->AnimFrame = FRAME_QUIT_LIT;
+
     ShowTitleSprites(0);
     ShowPauseButtons(1);
+    EXPECT_EQ(PlacedSprite(title_quit_slot)->Plane, 2);
+    EXPECT_EQ(PlacedSprite(title_quit_slot)->AnimFrame, FRAME_QUIT_LIT);
     EXPECT_EQ(Active(title_start_slot), 0);
     EXPECT_EQ(Active(title_quit_slot), 1);
     EXPECT_EQ(Active(pause_resume_slot), 1);
@@ -188,6 +197,26 @@ TEST_F(Screens, GameOverPromptBlinksUntilSpaceEnterOrAClick) {
         // The after-game menu ignores clicks for a second.
         EXPECT_EQ(click_block_until, timeGetTime() + 1000);
     }
+}
+
+// A quick move from one button to the next clicks again: the click starts
+// over instead of waiting for a free voice.
+TEST_F(Screens, EachNewHoverRestartsTheClick) {
+    ASSERT_TRUE(StartSoundSystem(false));
+    SoundObject* click = sound_table[FindSoundIndex("Click01")].sound;
+    ASSERT_NE(click, nullptr);
+    title_hover = 0;
+    ClickOnHoverChange();
+    static i16 mixed[2 * 256];
+    MixAudio(mixed, 200);
+    ASSERT_GT(AudioBufferPosition(click->buffers[click->current]), 0u);
+    ClickOnHoverChange();  // the same button: no new click
+    EXPECT_GT(AudioBufferPosition(click->buffers[click->current]), 0u);
+    title_hover = 1;
+    ClickOnHoverChange();
+    EXPECT_EQ(AudioBufferPosition(click->buffers[click->current]), 0u);
+    EXPECT_TRUE(IsSoundPlaying(click));
+    StopSoundSystem();
 }
 
 }  // namespace

@@ -61,20 +61,25 @@ std::size_t Separator(const std::vector<u8>& b, int number, int n) {
 }
 
 TEST(QuizBank, SoundQuestionsComeOutWholeWithoutSeparators) {
-    std::vector<u8> bytes = TwoQuestionBank();
-    // The last record ends right after its zero: nothing past it may be read.
-    bytes.resize(Separator(bytes, 1, 4) + 2);
-    ExactBank b(bytes);
-    ASSERT_EQ(QuizBankCount(&b.bank), 2u);
-    QuizQuestion q;
-    ASSERT_TRUE(GetQuizQuestion(&q, &b.bank, 1));
-    EXPECT_STREQ(q.text, "Which letter has two dots?");
-    EXPECT_STREQ(q.answers[0], "Alif");
-    EXPECT_STREQ(q.answers[3], "Tha");
-    EXPECT_EQ(q.correct, 2u);
-    EXPECT_EQ(QuizQuestionFault(&b.bank, 0), nullptr);
-    // Records start on 4-byte boundaries.
-    EXPECT_EQ(RecordOffset(bytes, 1) % 4, 0u);
+    // The last record ends right after its zero, or right at its fifth
+    // separator with the end of the file: nothing past it may be read.
+    for (const std::size_t past_separator : {2u, 1u}) {
+        SCOPED_TRACE(past_separator);
+        std::vector<u8> bytes = TwoQuestionBank();
+        bytes.resize(Separator(bytes, 1, 4) + past_separator);
+        ExactBank b(bytes);
+        ASSERT_EQ(QuizBankCount(&b.bank), 2u);
+        QuizQuestion q;
+        ASSERT_TRUE(GetQuizQuestion(&q, &b.bank, 1));
+        EXPECT_STREQ(q.text, "Which letter has two dots?");
+        EXPECT_STREQ(q.answers[0], "Alif");
+        EXPECT_STREQ(q.answers[3], "Tha");
+        EXPECT_EQ(q.correct, 2u);
+        EXPECT_EQ(QuizQuestionFault(&b.bank, 0), nullptr);
+        EXPECT_EQ(QuizQuestionFault(&b.bank, 1), nullptr);
+        // Records start on 4-byte boundaries.
+        EXPECT_EQ(RecordOffset(bytes, 1) % 4, 0u);
+    }
 }
 
 TEST(QuizBank, NumbersOutsideTheBankAreRefusedAndLeaveTheQuestionUntouched) {
@@ -110,8 +115,6 @@ const Damage kDamages[] = {
      "question 1: missing separator"},
     {"last record cut short", [](std::vector<u8>* b) { b->resize(Separator(*b, 1, 3) + 2); }, 1,
      "question 1: record runs past the end of the file"},
-    {"no zero after the record", [](std::vector<u8>* b) { b->resize(Separator(*b, 1, 4) + 1); }, 1,
-     "question 1: no zero after the last separator"},
     {"separator inside a field", [](std::vector<u8>* b) { (*b)[RecordOffset(*b, 0) + 2] = kQuizSeparator; }, 0,
      "question 0: separator inside a field"},
     {"zero inside a field", [](std::vector<u8>* b) { (*b)[RecordOffset(*b, 1) + 3] = 0; }, 1,
