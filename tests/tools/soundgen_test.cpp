@@ -39,7 +39,7 @@ TEST(SoundRecipes, ReadsSoundsLayersAndSpeech) {
                              "  tone wave=square freq=900:300   # glide\n"
                              "\n"
                              "  noise lowpass=2000\n"
-                             "say Salaamx2 twice=0.6 \xd8\xa7\xd9\x84\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\n",
+                             "say Salaamx2 again=1.5 rate=130 /?assal'a:m/ \xd8\xa7\xd9\x84\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\n",
                              "t.txt", &recipes, &error))
         << error;
     ASSERT_EQ(recipes.size(), 2u);
@@ -50,7 +50,9 @@ TEST(SoundRecipes, ReadsSoundsLayersAndSpeech) {
     EXPECT_EQ(recipes[0].layers[0].keys.at("freq"), "900:300");
     EXPECT_EQ(recipes[0].layers[1].line, 5);
     EXPECT_TRUE(recipes[1].speech);
-    EXPECT_DOUBLE_EQ(recipes[1].twice, 0.6);
+    EXPECT_DOUBLE_EQ(recipes[1].again, 1.5);
+    EXPECT_EQ(recipes[1].rate, 130);
+    EXPECT_EQ(recipes[1].phonemes, "?assal'a:m");
     EXPECT_EQ(recipes[1].text, "\xd8\xa7\xd9\x84\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85");
 }
 
@@ -65,7 +67,11 @@ TEST(SoundRecipes, ErrorsNameTheFileAndLine) {
         {"sound A length=0.2\nsound A length=0.3\n", "t.txt:2:"},
         {"play A length=0.2\n", "t.txt:1:"},
         {"say A\n", "t.txt:1:"},
-        {"say A twice=x hello\n", "t.txt:1:"},
+        {"say A again=x /a/ hello\n", "t.txt:1:"},
+        {"say A rate=20 /a/ hello\n", "t.txt:1:"},
+        {"say A hello\n", "t.txt:1:"},
+        {"say A /a/\n", "t.txt:1:"},
+        {"say A // hello\n", "t.txt:1:"},
         {"sound A length=99\n", "t.txt:1:"},
     };
     for (const auto& c : cases) {
@@ -115,7 +121,7 @@ TEST(SoundSynth, LoopsAreExactlyLongAndSeamless) {
 TEST(SoundLevels, EffectsMeetAtOneLoudnessAndSpeechKeepsItsBalance) {
     std::vector<Recipe> recipes = {One("sound Quiet length=1\n  tone freq=300\n"),
                                    One("sound Loud length=1 level=-6\n  tone freq=300\n"),
-                                   One("say A a\n"), One("say B b\n"), One("say C c\n")};
+                                   One("say A /a/ a\n"), One("say B /b/ b\n"), One("say C /c/ c\n")};
     auto sine = [](double amplitude) {
         Samples s(SOUND_RATE);
         for (size_t i = 0; i < s.size(); i++) s[i] = float(amplitude * std::sin(i * 0.1));

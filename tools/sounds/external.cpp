@@ -16,6 +16,10 @@ constexpr int TICKS_PER_QUARTER = 480;
 constexpr int MICROSECONDS_PER_QUARTER = 500000;  // 120 beats a minute
 constexpr double TICKS_PER_SECOND = TICKS_PER_QUARTER * 1e6 / MICROSECONDS_PER_QUARTER;
 constexpr int SPEECH_WORDS_PER_MINUTE = 110;
+// The Arabic voice with a higher, livelier pitch and the widest range of
+// the variants tried (about 230 Hz and 7 to 9 semitones, against the plain
+// voice's 100 Hz and the female ones' 4 to 5).
+constexpr const char* SPEECH_VOICE = "ar+Annie";
 
 void PutVariable(std::vector<unsigned char>* out, unsigned value) {
     unsigned char bytes[5];
@@ -32,15 +36,17 @@ void PutBig(std::vector<unsigned char>* out, unsigned value, int bytes) {
     for (int i = bytes - 1; i >= 0; i--) out->push_back(static_cast<unsigned char>(value >> (8 * i)));
 }
 
-// Runs a program without a shell; true when it ends with status 0.
-bool Run(const std::vector<std::string>& args, std::string* error) {
+// Runs a program without a shell, its output going to `output` (nowhere
+// when empty); true when it ends with status 0.
+bool Run(const std::vector<std::string>& args, std::string* error, const std::string& output = "") {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // Their chatter stays out of the build log.
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.empty() ? "/dev/null" : output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -119,8 +125,33 @@ bool RenderNotes(const Renderers& with, const std::vector<Note>& notes, int prog
     return true;
 }
 
-bool Speak(const Renderers& with, const std::string& text, Samples* out, std::string* error) {
+std::string SpeechText(const std::string& text) {
+    // Short vowels and tanwin are U+064B..U+0650, the shadda U+0651: all
+    // two bytes, 0xD9 then 0x8B..0x91.
+    std::string s = text;
+    for (size_t i = 0; i + 3 < s.size(); i++) {
+        const bool vowel = s[i] == '\xD9' && s[i + 1] >= '\x8B' && s[i + 1] <= '\x90';
+        if (vowel && s[i + 2] == '\xD9' && s[i + 3] == '\x91') {
+            std::swap(s[i + 1], s[i + 3]);
+            i += 3;
+        }
+    }
+    return s;
+}
+
+bool Speak(const Renderers& with, const std::string& text, int rate, Samples* out, std::string* error) {
     const std::string wav = with.work_dir + "/speech.wav";
-    return Run({"espeak-ng", "-v", "ar", "-s", std::to_string(SPEECH_WORDS_PER_MINUTE), "-w", wav, text}, error) &&
+    const int wpm = rate > 0 ? rate : SPEECH_WORDS_PER_MINUTE;
+    return Run({"espeak-ng", "-v", SPEECH_VOICE, "-s", std::to_string(wpm), "-w", wav, SpeechText(text)}, error) &&
            ReadWav(wav, out, error);
+}
+
+bool SpeechPhonemes(const Renderers& with, const std::string& text, std::string* phonemes, std::string* error) {
+    const std::string file = with.work_dir + "/phonemes.txt";
+    if (!Run({"espeak-ng", "-v", SPEECH_VOICE, "-x", "-q", SpeechText(text)}, error, file)) return false;
+    std::ifstream in(file);
+    std::string word;
+    phonemes->clear();
+    while (in >> word) *phonemes += (phonemes->empty() ? "" : " ") + word;
+    return true;
 }

@@ -22,5 +22,13 @@ struct Renderers {
 bool RenderNotes(const Renderers& with, const std::vector<Note>& notes, int program, bool drums, double seconds,
                  Samples* out, std::string* error);
 
-// espeak-ng's Arabic voice at a slow, clear rate.
-bool Speak(const Renderers& with, const std::string& text, Samples* out, std::string* error);
+// The text as espeak-ng reads it right: a shadda written after its vowel
+// is moved before it (after the vowel espeak-ng drops the vowel).
+std::string SpeechText(const std::string& text);
+
+// espeak-ng's Arabic voice, at `rate` words a minute (0: a slow, clear rate).
+bool Speak(const Renderers& with, const std::string& text, int rate, Samples* out, std::string* error);
+
+// The phonemes espeak-ng says for the text (its -x mnemonics), words
+// separated by single spaces.
+bool SpeechPhonemes(const Renderers& with, const std::string& text, std::string* phonemes, std::string* error);

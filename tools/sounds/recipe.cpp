@@ -18,6 +18,44 @@ std::string Trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
 }
 
+// The rest of a "say" line: its settings, /phonemes/ and the text.
+bool ParseSpeech(std::string rest, Recipe* r, std::string* why) {
+    for (;;) {
+        double value = 0;
+        const size_t space = rest.find(' ');
+        const std::string word = rest.substr(0, space);
+        const size_t eq = word.find('=');
+        if (eq == std::string::npos) break;
+        const std::string key = word.substr(0, eq);
+        if (space == std::string::npos || !ParseDouble(word.substr(eq + 1), &value) ||
+            (key != "again" && key != "rate")) {
+            *why = "a spoken sound takes again=SECONDS and rate=WPM, then /phonemes/ and the text";
+            return false;
+        }
+        if (key == "again") r->again = value;
+        if (key == "rate") {
+            if (value < 80 || value > 450) {
+                *why = "rate= is 80 to 450 words a minute";
+                return false;
+            }
+            r->rate = int(value);
+        }
+        rest = Trim(rest.substr(space));
+    }
+    const size_t close = rest.size() > 1 && rest[0] == '/' ? rest.find('/', 1) : std::string::npos;
+    if (close == std::string::npos || close == 1) {
+        *why = "a spoken sound needs /phonemes/ (espeak-ng's, as it must say them) before its text";
+        return false;
+    }
+    r->phonemes = Trim(rest.substr(1, close - 1));
+    r->text = Trim(rest.substr(close + 1));
+    if (r->text.empty()) {
+        *why = "nothing to say";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseRecipes(const std::string& text, const std::string& file, std::vector<Recipe>* out, std::string* error) {
@@ -49,17 +87,9 @@ bool ParseRecipes(const std::string& text, const std::string& file, std::vector<
             std::string word;
             if (first == "say") {
                 r.speech = true;
-                std::string rest;
+                std::string rest, why;
                 std::getline(words, rest);
-                rest = Trim(rest);
-                if (rest.rfind("twice=", 0) == 0) {
-                    const size_t space = rest.find(' ');
-                    if (space == std::string::npos || !ParseDouble(rest.substr(6, space - 6), &r.twice))
-                        return fail("twice= wants the pause in seconds, then the text");
-                    rest = Trim(rest.substr(space));
-                }
-                if (rest.empty()) return fail("nothing to say");
-                r.text = rest;
+                if (!ParseSpeech(Trim(rest), &r, &why)) return fail(why);
             } else if (first == "sound") {
                 while (words >> word) {
                     if (word == "loop") {

@@ -3,7 +3,10 @@
 //
 //   sound NAME length=SECONDS [level=DB] [loop]   a made sound; layers follow
 //     KIND key=value ...                 one layer (indented)
-//   say NAME [twice=SECONDS] TEXT        a spoken sound (Arabic script)
+//   say NAME [again=SECONDS] [rate=WPM] /PHONEMES/ TEXT
+//                                        a spoken sound: TEXT in Arabic script
+//                                        (a word may be espeak-ng phonemes in
+//                                        [[ ]]), PHONEMES what it must sound as
 //
 // '#' starts a comment. The layer kinds and their keys are in README.md.
 #pragma once
@@ -23,8 +26,10 @@ struct Recipe {
     std::string file;
     int line = 0;
     bool speech = false;
-    std::string text;        // speech
-    double twice = -1;       // speech said twice with this pause; -1 once
+    std::string text;        // speech: what espeak-ng reads
+    std::string phonemes;    // speech: what it must say, in espeak-ng's mnemonics
+    double again = -1;       // speech said again this long after it began; -1 once
+    int rate = 0;            // speech: words a minute; 0 the usual rate
     double length = 0;       // made sounds
     bool loop = false;       // seamless when played over and over
     double level = 0;        // loudness in dB against the common level

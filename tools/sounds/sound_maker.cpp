@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double SPEECH_SILENCE = 0.01;   // -40 dB: below this an end is silence
+constexpr double SPEECH_SILENCE = 0.003;  // -50 dB: below this an end is silence
+constexpr double SPEECH_FADE_IN = 0.005;  // seconds
+constexpr double SPEECH_FADE_OUT = 0.04;  // a breath's end, not a chop
 constexpr double EFFECT_SILENCE = 0.001;  // -60 dB
 constexpr double LOUDEST_SPEECH_GAIN = 8;
 
@@ -36,14 +38,20 @@ bool MakeOne(const Recipe& recipe, const Renderers& with, Samples* out, std::str
         if (!recipe.loop) TrimSilence(out, EFFECT_SILENCE * std::max(Peak(*out), 1e-9), false);
         return true;
     }
-    if (!Speak(with, recipe.text, out, error)) {
-        *error = recipe.file + ":" + std::to_string(recipe.line) + ": " + *error;
+    auto fail = [&](const std::string& why) {
+        *error = recipe.file + ":" + std::to_string(recipe.line) + ": " + why;
         return false;
-    }
+    };
+    if (!Speak(with, recipe.text, recipe.rate, out, error)) return fail(*error);
     TrimSilence(out, SPEECH_SILENCE * std::max(Peak(*out), 1e-9), true);
-    if (recipe.twice >= 0) {
+    FadeEnds(out, SPEECH_FADE_IN, SPEECH_FADE_OUT);
+    if (recipe.again >= 0) {
+        const size_t again = size_t(std::lround(recipe.again * SOUND_RATE));
+        if (out->size() > again)
+            return fail("said in " + std::to_string(double(out->size()) / SOUND_RATE) +
+                        " s, longer than again=" + std::to_string(recipe.again));
         const Samples once = *out;
-        out->resize(out->size() + size_t(recipe.twice * SOUND_RATE), 0.0f);
+        out->resize(again, 0.0f);
         out->insert(out->end(), once.begin(), once.end());
     }
     return true;

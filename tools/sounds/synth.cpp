@@ -377,3 +377,12 @@ void TrimSilence(Samples* s, double threshold, bool front) {
     }
     *s = std::move(kept);
 }
+
+void FadeEnds(Samples* s, double in_seconds, double out_seconds) {
+    const size_t n = s->size();
+    const size_t in = std::min(n, size_t(in_seconds * SOUND_RATE));
+    const size_t out = std::min(n, size_t(out_seconds * SOUND_RATE));
+    for (size_t i = 0; i < in; i++) (*s)[i] *= float(0.5 - 0.5 * std::cos(PI * double(i) / double(in)));
+    for (size_t i = 0; i < out; i++)
+        (*s)[n - 1 - i] *= float(0.5 - 0.5 * std::cos(PI * double(i) / double(out)));
+}

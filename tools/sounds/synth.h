@@ -31,3 +31,5 @@ double Peak(const Samples& s);
 // Cuts silence below `threshold` (of full scale) from the ends, keeping a
 // short margin, with tiny fades so no end clicks.
 void TrimSilence(Samples* s, double threshold, bool front);
+// Raised-cosine fades over the first and last seconds given.
+void FadeEnds(Samples* s, double in_seconds, double out_seconds);
