@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
-  espeak-ng fluidsynth timgm6mb-soundfont
+  espeak-ng fluidsynth timgm6mb-soundfont libebur128-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev
 )

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "external.h"
+#include "loudness.h"
 #include "recipe.h"
 #include "sound_maker.h"
 #include "synth.h"
@@ -118,22 +119,78 @@ TEST(SoundSynth, LoopsAreExactlyLongAndSeamless) {
     EXPECT_GT(std::fabs(t.front() - t[size_t(0.25 * SOUND_RATE) - 1]), 2 * LargestStep(t));
 }
 
-TEST(SoundLevels, EffectsMeetAtOneLoudnessAndSpeechKeepsItsBalance) {
+TEST(SoundLevels, EachSoundMeetsItsLoudnessUnderThePeakLimit) {
     std::vector<Recipe> recipes = {One("sound Quiet length=1\n  tone freq=300\n"),
-                                   One("sound Loud length=1 level=-6\n  tone freq=300\n"),
-                                   One("say A /a/ a\n"), One("say B /b/ b\n"), One("say C /c/ c\n")};
-    auto sine = [](double amplitude) {
-        Samples s(SOUND_RATE);
-        for (size_t i = 0; i < s.size(); i++) s[i] = float(amplitude * std::sin(i * 0.1));
+                                   One("sound Down length=1 level=-6\n  tone freq=300\n"),
+                                   One("sound Drums length=1 loop played=70 level=-5\n  tone freq=300\n"),
+                                   One("say A /a/ a\n"), One("say B /b/ b\n")};
+    // Quiet, loud, and a word with one spike far above the rest.
+    auto sine = [](double amplitude, double seconds) {
+        Samples s(size_t(seconds * SOUND_RATE));
+        for (size_t i = 0; i < s.size(); i++) s[i] = float(amplitude * std::sin(double(i) * 0.1));
         return s;
     };
-    std::vector<Samples> sounds = {sine(0.01), sine(0.9), sine(0.1), sine(0.2), sine(2.0)};
+    Samples spiky = sine(0.02, 0.8);
+    spiky[9000] = 0.9f;
+    std::vector<Samples> sounds = {sine(0.01, 0.1), sine(0.9, 1), sine(0.3, 1), sine(0.05, 0.6), spiky};
     Normalise(recipes, &sounds);
-    EXPECT_NEAR(Loudness(sounds[0]), TARGET_LOUDNESS, 0.01);
-    EXPECT_NEAR(Loudness(sounds[1]), TARGET_LOUDNESS / 2, 0.01) << "6 dB down";
-    EXPECT_NEAR(Loudness(sounds[3]), TARGET_LOUDNESS, 0.01) << "the median word";
-    EXPECT_NEAR(Loudness(sounds[2]) / Loudness(sounds[3]), 0.5, 0.01);
-    EXPECT_LE(Peak(sounds[4]), PEAK_LIMIT + 1e-6) << "the loudest word is held under the limit";
+    EXPECT_NEAR(MomentaryLoudness(sounds[0]), EFFECT_LOUDNESS, 0.1) << "a short effect, over 400 ms";
+    EXPECT_NEAR(MomentaryLoudness(sounds[1]), EFFECT_LOUDNESS - 6, 0.1);
+    EXPECT_NEAR(IntegratedLoudness(sounds[2]), EFFECT_LOUDNESS - 5 + 12, 0.1) << "heard at 70 %: 12 dB down";
+    EXPECT_NEAR(IntegratedLoudness(sounds[3]), SPEECH_LOUDNESS, 0.1);
+    EXPECT_NEAR(IntegratedLoudness(sounds[4]), SPEECH_LOUDNESS, 0.1) << "each word on its own";
+    for (size_t i = 0; i < sounds.size(); i++) EXPECT_LE(Peak(sounds[i]), PeakLimitOf(recipes[i]) + 1e-6);
+    EXPECT_DOUBLE_EQ(PeakLimitOf(recipes[0]), PEAK_LIMIT);
+    EXPECT_DOUBLE_EQ(PeakLimitOf(recipes[2]), FILE_PEAK_LIMIT) << "turned down 12 dB, it may peak higher";
+}
+
+TEST(SoundLevels, TheLimiterHoldsPeaksAndLeavesTheRest) {
+    Samples s(SOUND_RATE);
+    for (size_t i = 0; i < s.size(); i++) s[i] = float(0.3 * std::sin(double(i) * 0.05));
+    const Samples before = s;
+    for (size_t i = 11000; i < 11010; i++) s[i] = 1.0f;
+    LimitPeaks(&s, 0.5);
+    EXPECT_LE(Peak(s), 0.5 + 1e-6);
+    EXPECT_EQ(s[5000], before[5000]) << "far from the peak";
+    EXPECT_LT(std::fabs(s[10995]), std::fabs(before[10995]) * 0.9) << "turned down ahead of the peak";
+    EXPECT_NEAR(s[16000], before[16000], 0.01) << "back 230 ms after it";
+}
+
+// The share of a sound's energy between two frequencies, by a plain DFT
+// in 10 Hz steps over its first `seconds`.
+double BandShare(const Samples& s, double low, double high, double seconds = 1) {
+    const size_t n = std::min(s.size(), size_t(seconds * SOUND_RATE));
+    double band = 0, all = 0;
+    for (double f = 10; f < SOUND_RATE / 2; f += 10) {
+        double re = 0, im = 0;
+        for (size_t i = 0; i < n; i++) {
+            const double a = 2 * 3.14159265358979 * f * double(i) / SOUND_RATE;
+            re += s[i] * std::cos(a);
+            im += s[i] * std::sin(a);
+        }
+        const double e = re * re + im * im;
+        all += e;
+        if (f >= low && f < high) band += e;
+    }
+    return all > 0 ? band / all : 0;
+}
+
+Samples Made(const std::string& recipe) {
+    Samples s;
+    std::string error;
+    EXPECT_TRUE(RenderRecipe(One(recipe), SilentNotes, &s, &error)) << error;
+    return s;
+}
+
+TEST(SoundSynth, NothingFoldsBackPastHalfTheRate) {
+    // A square at 3 kHz has harmonics at 9 kHz and then 15 and 21 kHz,
+    // which would fold to 7050 and 1050 Hz; a partial 5.4 times 3951 Hz
+    // would fold to 715 Hz.
+    const Samples square = Made("sound A length=0.5\n  tone wave=square freq=3000\n");
+    EXPECT_GT(BandShare(square, 2900, 3100, 0.5), 0.7);
+    EXPECT_LT(BandShare(square, 1000, 1100, 0.5) + BandShare(square, 7000, 7100, 0.5), 1e-4);
+    const Samples chime = Made("sound A length=0.5\n  tone freq=3951 partials=1,2.76,5.4\n");
+    EXPECT_LT(BandShare(chime, 650, 780, 0.5), 1e-4);
 }
 
 TEST(SoundSpeech, TrimmedOfSilenceWithoutClicks) {

@@ -95,6 +95,10 @@ bool ParseRecipes(const std::string& text, const std::string& file, std::vector<
                     if (word == "loop") {
                         r.loop = true;
                     } else if (word.rfind("level=", 0) == 0 && ParseDouble(word.substr(6), &r.level)) {
+                    } else if (double played = 0; word.rfind("played=", 0) == 0 &&
+                                                  ParseDouble(word.substr(7), &played) && played >= 1 &&
+                                                  played <= 100) {
+                        r.played = int(played);
                     } else if (word.rfind("length=", 0) == 0 && ParseDouble(word.substr(7), &r.length) &&
                                r.length > 0 && r.length <= 30) {
                     } else {

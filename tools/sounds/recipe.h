@@ -1,7 +1,8 @@
 // The sound recipes of data/sounds: what each of the game's sounds is made
 // of, read from plain text.
 //
-//   sound NAME length=SECONDS [level=DB] [loop]   a made sound; layers follow
+//   sound NAME length=SECONDS [level=DB] [played=PERCENT] [loop]
+//                                        a made sound; layers follow
 //     KIND key=value ...                 one layer (indented)
 //   say NAME [again=SECONDS] [rate=WPM] /PHONEMES/ TEXT
 //                                        a spoken sound: TEXT in Arabic script
@@ -32,7 +33,8 @@ struct Recipe {
     int rate = 0;            // speech: words a minute; 0 the usual rate
     double length = 0;       // made sounds
     bool loop = false;       // seamless when played over and over
-    double level = 0;        // loudness in dB against the common level
+    double level = 0;        // loudness in dB against the common level, as heard
+    int played = 100;        // the volume (percent) the game plays it at
     std::vector<Layer> layers;
 };
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "external.h"
+#include "loudness.h"
 #include "synth.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,8 @@ constexpr double SPEECH_SILENCE = 0.003;  // -50 dB: below this an end is silenc
 constexpr double SPEECH_FADE_IN = 0.005;  // seconds
 constexpr double SPEECH_FADE_OUT = 0.04;  // a breath's end, not a chop
 constexpr double EFFECT_SILENCE = 0.001;  // -60 dB
-constexpr double LOUDEST_SPEECH_GAIN = 8;
+constexpr int LEVEL_ROUNDS = 12;
+constexpr double LEVEL_CLOSE_ENOUGH = 0.05;  // LU
 
 bool ReadText(const fs::path& path, std::string* text) {
     std::ifstream in(path, std::ios::binary);
@@ -59,24 +61,58 @@ bool MakeOne(const Recipe& recipe, const Renderers& with, Samples* out, std::str
 
 }  // namespace
 
+Measure MeasureOf(const Recipe& recipe) {
+    return recipe.speech || recipe.loop ? Measure::WHOLE : Measure::LOUDEST;
+}
+
+double LoudnessOf(const Recipe& recipe, const Samples& s) {
+    return MeasureOf(recipe) == Measure::WHOLE ? IntegratedLoudness(s) : MomentaryLoudness(s);
+}
+
+double VolumeDb(int percent) { return 0.4 * percent - 40; }
+
+double TargetOf(const Recipe& recipe) {
+    if (recipe.speech) return SPEECH_LOUDNESS;
+    return EFFECT_LOUDNESS + recipe.level - VolumeDb(recipe.played);
+}
+
+double PeakLimitOf(const Recipe& recipe) {
+    return std::min(FILE_PEAK_LIMIT, PEAK_LIMIT * std::pow(10, -VolumeDb(recipe.played) / 20));
+}
+
 void Normalise(const std::vector<Recipe>& recipes, std::vector<Samples>* sounds) {
-    // Speech keeps its own balance: one gain brings the median word to
-    // the common loudness.
-    std::vector<double> speech;
-    for (size_t i = 0; i < recipes.size(); i++)
-        if (recipes[i].speech) speech.push_back(Loudness((*sounds)[i]));
-    double speech_gain = 1;
-    if (!speech.empty()) {
-        std::sort(speech.begin(), speech.end());
-        speech_gain = std::min(LOUDEST_SPEECH_GAIN, TARGET_LOUDNESS / std::max(speech[speech.size() / 2], 1e-9));
-    }
     for (size_t i = 0; i < recipes.size(); i++) {
         Samples& s = (*sounds)[i];
-        const double loud = std::max(Loudness(s), 1e-9);
-        double gain = recipes[i].speech ? speech_gain : TARGET_LOUDNESS * std::pow(10, recipes[i].level / 20) / loud;
-        gain = std::min(gain, PEAK_LIMIT / std::max(Peak(s), 1e-9));
-        for (float& v : s) v = float(v * gain);
+        if (Peak(s) <= 0) continue;
+        // Limiting takes a little loudness away: a few rounds meet the target.
+        const Samples made = s;
+        double gain_db = TargetOf(recipes[i]) - LoudnessOf(recipes[i], s);
+        for (int round = 0; round < LEVEL_ROUNDS; round++) {
+            s = made;
+            const float gain = float(std::pow(10, gain_db / 20));
+            for (float& v : s) v *= gain;
+            LimitPeaks(&s, PeakLimitOf(recipes[i]));
+            const double miss = TargetOf(recipes[i]) - LoudnessOf(recipes[i], s);
+            if (std::fabs(miss) < LEVEL_CLOSE_ENOUGH) break;
+            gain_db += miss;
+        }
     }
+}
+
+std::string LoudnessTable(const std::vector<Recipe>& recipes, const std::vector<Samples>& sounds) {
+    std::ostringstream out;
+    out << "| sound | measured | loudness (LUFS) | played at | heard (LUFS) | peak (dBFS) |\n"
+           "|---|---|---:|---:|---:|---:|\n";
+    out.setf(std::ios::fixed);
+    out.precision(1);
+    for (size_t i = 0; i < recipes.size(); i++) {
+        const Recipe& r = recipes[i];
+        const double loudness = LoudnessOf(r, sounds[i]);
+        out << "| " << r.name << " | " << (MeasureOf(r) == Measure::WHOLE ? "whole" : "loudest 400 ms") << " | "
+            << loudness << " | " << r.played << " % | " << loudness + VolumeDb(r.played) << " | "
+            << PeakDb(sounds[i]) << " |\n";
+    }
+    return out.str();
 }
 
 std::string ResourceSource(const std::vector<std::string>& names, const std::vector<std::string>& paths,
@@ -149,6 +185,12 @@ bool MakeAllSounds(const MakerOptions& options, std::string* error) {
         hashes.push_back(hash);
     }
     fs::remove_all(work);
+    std::ofstream table(fs::path(options.out_dir) / "loudness.md", std::ios::binary);
+    table << LoudnessTable(recipes, sounds);
+    if (!table) {
+        *error = "cannot write the loudness table in " + options.out_dir;
+        return false;
+    }
     if (options.resource_source.empty()) return true;
     std::ofstream source(options.resource_source, std::ios::binary);
     source << ResourceSource(names, paths, sizes, hashes);

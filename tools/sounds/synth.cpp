@@ -110,12 +110,32 @@ void HighPass(Samples* s, double f) {
     }
 }
 
-double Wave(const std::string& wave, double phase) {
-    const double p = phase - std::floor(phase);
-    if (wave == "square") return p < 0.5 ? 1 : -1;
-    if (wave == "saw") return 2 * p - 1;
-    if (wave == "triangle") return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-    return std::sin(2 * PI * p);
+constexpr double HIGHEST_PARTIAL = 0.45 * SOUND_RATE;  // Hz: nothing at or past Nyquist folds back
+constexpr double PARTIAL_FADE = 0.05 * SOUND_RATE;     // Hz over which a partial fades out below that
+
+// How loud a partial at `f` Hz may be: fading out as it nears the highest.
+double BandWeight(double f) { return std::clamp((HIGHEST_PARTIAL - f) / PARTIAL_FADE, 0.0, 1.0); }
+
+// One sample of a band-limited wave at `phase` (cycles) and `f` Hz, made
+// of its harmonics below the highest partial (sine, square, saw,
+// triangle), so a glide never aliases.
+double Wave(int shape, double phase, double f) {
+    const double theta = 2 * PI * (phase - std::floor(phase));
+    if (shape == 0) return BandWeight(f) * std::sin(theta);
+    // sin(k theta) by the recurrence s(k) = 2 cos(theta) s(k-1) - s(k-2).
+    const double c = 2 * std::cos(theta);
+    double before = 0, now = std::sin(theta), sum = 0;
+    for (int k = 1; k * f < HIGHEST_PARTIAL; k++) {
+        double amp = 0;
+        if (shape == 1 && (k & 1)) amp = 4 / (PI * k);                                 // square
+        if (shape == 2) amp = -2 / (PI * k);                                           // saw
+        if (shape == 3 && (k & 1)) amp = (((k - 1) / 2) & 1 ? -8 : 8) / (PI * PI * k * k);  // triangle
+        sum += amp * BandWeight(k * f) * now;
+        const double next = c * now - before;
+        before = now;
+        now = next;
+    }
+    return sum;
 }
 
 bool Tone(const Layer& layer, const Shape& shape, size_t n, Samples* out, std::string* why) {
@@ -123,7 +143,8 @@ bool Tone(const Layer& layer, const Shape& shape, size_t n, Samples* out, std::s
     std::vector<double> vib, am, partials{1};
     const auto wave_it = layer.keys.find("wave");
     const std::string wave = wave_it == layer.keys.end() ? "sine" : wave_it->second;
-    if (wave != "sine" && wave != "square" && wave != "saw" && wave != "triangle") {
+    const int form = wave == "sine" ? 0 : wave == "square" ? 1 : wave == "saw" ? 2 : wave == "triangle" ? 3 : -1;
+    if (form < 0) {
         *why = "wave= is sine, square, saw or triangle";
         return false;
     }
@@ -151,7 +172,7 @@ bool Tone(const Layer& layer, const Shape& shape, size_t n, Samples* out, std::s
         if (!vib.empty()) f *= 1 + vib[1] * std::sin(2 * PI * vib[0] * t);
         double v = 0, weight = 1;
         for (size_t k = 0; k < partials.size(); k++, weight *= 0.6) {
-            v += weight * Wave(wave, phase[k]);
+            v += weight * Wave(form, phase[k], f * partials[k]);
             phase[k] += f * partials[k] / SOUND_RATE;
         }
         if (!am.empty()) v *= 1 - am[1] * (0.5 - 0.5 * std::cos(2 * PI * am[0] * t));
@@ -339,17 +360,6 @@ bool RenderRecipe(const Recipe& recipe, const NoteRenderer& render_notes, Sample
     return true;
 }
 
-double Loudness(const Samples& s) {
-    const size_t window = SOUND_RATE / 20;
-    double best = 0, sum = 0;
-    for (size_t i = 0; i < s.size(); i++) {
-        sum += double(s[i]) * s[i];
-        if (i >= window) sum -= double(s[i - window]) * s[i - window];
-        if (i + 1 >= std::min(window, s.size())) best = std::max(best, sum / double(std::min(window, s.size())));
-    }
-    return std::sqrt(std::max(best, 0.0));
-}
-
 double Peak(const Samples& s) {
     double peak = 0;
     for (float v : s) peak = std::max(peak, double(std::fabs(v)));
@@ -385,4 +395,26 @@ void FadeEnds(Samples* s, double in_seconds, double out_seconds) {
     for (size_t i = 0; i < in; i++) (*s)[i] *= float(0.5 - 0.5 * std::cos(PI * double(i) / double(in)));
     for (size_t i = 0; i < out; i++)
         (*s)[n - 1 - i] *= float(0.5 - 0.5 * std::cos(PI * double(i) / double(out)));
+}
+
+void LimitPeaks(Samples* s, double limit) {
+    const size_t ahead = SOUND_RATE * 2 / 1000;
+    const double release = std::exp(-1.0 / (0.06 * SOUND_RATE));
+    const double attack = std::exp(-1.0 / double(ahead / 3 + 1));
+    const size_t n = s->size();
+    // The gain each sample needs, then its least over the look-ahead.
+    std::vector<double> need(n + ahead, 1.0);
+    for (size_t i = 0; i < n; i++) {
+        const double a = std::fabs((*s)[i]);
+        if (a > limit) need[i] = limit / a;
+    }
+    std::vector<double> least(n, 1.0);
+    for (size_t i = 0; i < n; i++)
+        for (size_t j = i; j <= i + ahead; j++) least[i] = std::min(least[i], need[j]);
+    double gain = 1;
+    for (size_t i = 0; i < n; i++) {
+        gain = least[i] < gain ? least[i] + (gain - least[i]) * attack : least[i] + (gain - least[i]) * release;
+        // What the smoothing let through is held at the limit.
+        (*s)[i] = float(std::clamp((*s)[i] * gain, -limit, limit));
+    }
 }

@@ -25,11 +25,12 @@ using NoteRenderer = std::function<bool(const std::vector<Note>& notes, int prog
 // seamless; other sounds may ring past their length. Not yet normalised.
 bool RenderRecipe(const Recipe& recipe, const NoteRenderer& notes, Samples* out, std::string* error);
 
-// The loudest 50 ms of a sound, as RMS (0..1).
-double Loudness(const Samples& s);
 double Peak(const Samples& s);
 // Cuts silence below `threshold` (of full scale) from the ends, keeping a
 // short margin, with tiny fades so no end clicks.
 void TrimSilence(Samples* s, double threshold, bool front);
 // Raised-cosine fades over the first and last seconds given.
 void FadeEnds(Samples* s, double in_seconds, double out_seconds);
+// Holds every peak under `limit` (of full scale) with little change to the
+// sound: the gain falls just before a peak and comes back over 60 ms.
+void LimitPeaks(Samples* s, double limit);
