@@ -193,6 +193,28 @@ TEST(SoundSynth, NothingFoldsBackPastHalfTheRate) {
     EXPECT_LT(BandShare(chime, 650, 780, 0.5), 1e-4);
 }
 
+TEST(SoundSynth, TheDarbukaStrokesSoundAsTheirKind) {
+    const Samples doum = Made("sound D length=1.5\n  darbuka stroke=doum step=0.1 pattern=9\n");
+    const Samples tek = Made("sound T length=1\n  darbuka stroke=tek step=0.1 pattern=9\n");
+    const Samples ka = Made("sound K length=1\n  darbuka stroke=ka step=0.1 pattern=9\n");
+    auto energy = [](const Samples& s, double from, double to) {
+        double e = 0;
+        for (size_t i = size_t(from * SOUND_RATE); i < std::min(s.size(), size_t(to * SOUND_RATE)); i++)
+            e += double(s[i]) * s[i];
+        return e;
+    };
+    EXPECT_GT(BandShare(doum, 80, 120), 0.5) << "a deep doum";
+    EXPECT_GT(energy(doum, 0.5, 0.6), energy(doum, 0, 0.1) * 1e-3) << "ringing on past half a second";
+    EXPECT_GT(BandShare(tek, 2000, 5000), 0.5) << "a bright tek";
+    EXPECT_LT(energy(tek, 0.3, 0.4), energy(tek, 0, 0.1) * 1e-6) << "and a dry one";
+    EXPECT_LT(BandShare(ka, 2000, 5000), BandShare(tek, 2000, 5000)) << "the ka is darker";
+    EXPECT_LT(Peak(ka), Peak(tek)) << "and softer";
+    std::string error;
+    Samples out;
+    EXPECT_FALSE(RenderRecipe(One("sound A length=1\n  darbuka stroke=bongo step=0.1 pattern=9\n"), SilentNotes,
+                              &out, &error));
+}
+
 TEST(SoundSpeech, TrimmedOfSilenceWithoutClicks) {
     Samples s(SOUND_RATE, 0.0f);
     for (size_t i = 5000; i < 9000; i++) s[i] = float(0.5 * std::sin(i * 0.2));

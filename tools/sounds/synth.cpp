@@ -272,6 +272,94 @@ bool ParseDrum(const Layer& layer, std::vector<Note>* notes, std::string* why) {
     return true;
 }
 
+// A goblet drum, by its modes: each stroke is a few decaying partials (the
+// membrane and, for the doum, the air in the goblet) and a short noise
+// burst where the hand or finger meets the skin. The doum is the open
+// stroke in the middle of the skin, deep and ringing, its pitch settling as
+// the skin's tension drops after the blow; the tek the dry, bright stroke at
+// the rim; the ka a tek by the other hand, softer and a little darker; the
+// jingles are the small cymbals of a frame drum beside it.
+struct Mode {
+    double freq, amp, decay;  // Hz, level, seconds to fall 60 dB
+};
+struct Stroke {
+    const char* name;
+    Mode modes[6];
+    double drop;            // the pitch starts this fraction high, settling in 25 ms
+    double noise, low, high;  // the burst: level and band (Hz)
+    double burst;           // its length, seconds
+};
+constexpr Stroke STROKES[] = {
+    {"doum", {{98, 1.0, 1.2}, {163, 0.35, 0.5}, {226, 0.3, 0.4}, {318, 0.12, 0.25}, {430, 0.06, 0.15},
+              {690, 0.03, 0.08}}, 0.12, 0.25, 150, 1500, 0.012},
+    {"tek", {{2230, 0.5, 0.09}, {2960, 0.45, 0.08}, {3640, 0.35, 0.06}, {4380, 0.25, 0.05}, {1340, 0.2, 0.06},
+             {352, 0.15, 0.05}}, 0.02, 0.7, 2000, 6000, 0.008},
+    {"ka", {{1980, 0.45, 0.07}, {2620, 0.4, 0.06}, {3310, 0.25, 0.05}, {4040, 0.15, 0.04}, {1180, 0.2, 0.05},
+            {330, 0.12, 0.05}}, 0.02, 0.5, 1600, 5000, 0.007},
+    {"jingle", {{5210, 0.5, 0.22}, {6130, 0.45, 0.2}, {7040, 0.4, 0.18}, {7890, 0.3, 0.16}, {8710, 0.25, 0.14},
+                {9530, 0.2, 0.12}}, 0, 0.4, 5000, 9500, 0.02},
+};
+
+// A band-pass burst: white noise through two one-pole stages each way.
+void AddBurst(Random* random, const Stroke& k, double level, size_t at, Samples* out) {
+    const size_t n = size_t(k.burst * SOUND_RATE);
+    const double kl = 1 - std::exp(-2 * PI * k.high / SOUND_RATE);
+    const double kh = 1 - std::exp(-2 * PI * k.low / SOUND_RATE);
+    double l1 = 0, l2 = 0, h1 = 0;
+    for (size_t j = 0; j < n && at + j < out->size(); j++) {
+        const double x = random->Signed() * std::exp(-5.0 * double(j) / double(n));
+        l1 += kl * (x - l1);
+        l2 += kl * (l1 - l2);
+        h1 += kh * (l2 - h1);
+        (*out)[at + j] += float(level * k.noise * (l2 - h1));
+    }
+}
+
+void AddStroke(Random* random, const Stroke& k, double level, size_t at, Samples* out) {
+    // Each blow a little different: a touch of pitch and strength.
+    const double detune = 1 + 0.01 * random->Signed();
+    level *= 1 + 0.06 * random->Signed();
+    for (const Mode& m : k.modes) {
+        const size_t n = size_t(1.5 * m.decay * SOUND_RATE);  // to -90 dB: no audible end
+        double phase = 0;
+        for (size_t j = 0; j < n && at + j < out->size(); j++) {
+            const double t = double(j) / SOUND_RATE;
+            const double f = m.freq * detune * (1 + k.drop * std::exp(-t / 0.025));
+            const double attack = std::min(1.0, t / 0.0005);
+            (*out)[at + j] += float(level * m.amp * BandWeight(f) * attack * std::exp(-6.907755 * t / m.decay) *
+                                    std::sin(2 * PI * phase));
+            phase += f / SOUND_RATE;
+        }
+    }
+    AddBurst(random, k, level, at, out);
+}
+
+// darbuka stroke=doum|tek|ka|jingle step=SECONDS pattern=9...
+bool Darbuka(const Layer& layer, Random* random, double length, Samples* out, std::string* why) {
+    const auto stroke_it = layer.keys.find("stroke");
+    const auto pattern_it = layer.keys.find("pattern");
+    const Stroke* stroke = nullptr;
+    for (const Stroke& k : STROKES)
+        if (stroke_it != layer.keys.end() && stroke_it->second == k.name) stroke = &k;
+    double step = 0;
+    if (!stroke || pattern_it == layer.keys.end() || !LayerNumber(layer, "step", 0, &step) || step <= 0) {
+        *why = "darbuka wants stroke= (doum, tek, ka or jingle), step= and pattern=";
+        return false;
+    }
+    out->assign(size_t((length + EVENT_TAIL) * SOUND_RATE), 0.0f);
+    const std::string& pattern = pattern_it->second;
+    for (size_t i = 0; i < pattern.size(); i++) {
+        const char c = pattern[i];
+        if (c == '.') continue;
+        if (c < '1' || c > '9') {
+            *why = "a darbuka pattern holds '.' and 1..9";
+            return false;
+        }
+        AddStroke(random, *stroke, (c - '0') / 9.0, size_t(std::lround(double(i) * step * SOUND_RATE)), out);
+    }
+    return true;
+}
+
 // A loop's layers ring on past its end: that part is laid over the start,
 // as when the loop comes round again.
 void FoldInto(Samples* mix, const Samples& layer, size_t offset, size_t loop) {
@@ -322,6 +410,8 @@ bool RenderRecipe(const Recipe& recipe, const NoteRenderer& render_notes, Sample
                 return fail();
             if (!render_notes(notes, int(program), layer.kind == "drum", shape.length + 1.5, &one, error))
                 return false;
+        } else if (layer.kind == "darbuka") {
+            if (!Darbuka(layer, &random, recipe.length, &one, &why)) return fail();
         } else {
             // The layer's own length plus its release, so nothing is cut.
             const size_t n = size_t((shape.length + (layer.keys.count("env") ? shape.release : 0)) * SOUND_RATE);
