@@ -26,7 +26,10 @@ namespace {
 constexpr u32 CLOCK_START = 1000;        // where a headless run's clock starts
 constexpr i32 SEARCH = AUDIO_RATE / 10;  // look 100 ms either side
 constexpr i32 TOLERANCE = 4;             // samples
-constexpr double MATCH = 0.5;            // normalised correlation needed
+// The normalised correlation needed: the drum loop is heard under the
+// effects (3 LU down), which leaves a coin among the drum strokes near 0.5;
+// a sound that is not there correlates under 0.1.
+constexpr double MATCH = 0.4;
 constexpr u32 EFFECT_PART = AUDIO_RATE / 4;
 constexpr double AUDIBLE = 0.05;           // least volume of each of two effects heard together
 
