@@ -11,7 +11,7 @@ packages=(
   fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
   espeak-ng fluidsynth timgm6mb-soundfont libebur128-dev
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian reuse
 )
 
 missing=()
