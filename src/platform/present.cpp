@@ -321,6 +321,10 @@ bool SaveLastPresentedPicture(const char* path, std::string* error) {
                      last_picture.palette, error);
 }
 
+void ChoosePresentRouteNow() {
+    if (!PlatformHeadless()) ChooseRoute();
+}
+
 void ReleasePresentation() {
     DropRenderer();
     route = PRESENT_CHOOSE;

@@ -45,6 +45,16 @@ bool MakeTexture(ToolWindow& tool, i32 width, i32 height) {
     return tool.texture != nullptr;
 }
 
+// Shows the last picture again from its texture.
+void Repaint(ToolWindow& tool) {
+    if (!tool.renderer || !tool.texture) return;
+    const SDL_Rect target = {0, 0, tool.width, tool.height};
+    SDL_SetRenderDrawColor(tool.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(tool.renderer);
+    SDL_RenderCopy(tool.renderer, tool.texture, nullptr, &target);
+    SDL_RenderPresent(tool.renderer);
+}
+
 bool Translate(const SDL_Event& e, ToolEvent* out) {
     *out = ToolEvent{};
     switch (e.type) {
@@ -53,6 +63,10 @@ bool Translate(const SDL_Event& e, ToolEvent* out) {
             return true;
         case SDL_WINDOWEVENT:
             out->which = WhichWindow(e.window.windowID);
+            // A window uncovered (the dialog folding or moving off the
+            // splash) is drawn again: without a compositor nothing keeps
+            // what was under the other window.
+            if (out->which >= 0 && e.window.event == SDL_WINDOWEVENT_EXPOSED) Repaint(tools[out->which]);
             if (out->which < 0 || e.window.event != SDL_WINDOWEVENT_CLOSE) return false;
             out->type = TOOL_EVENT_CLOSE;
             return true;
@@ -134,6 +148,22 @@ void SetToolWindowSize(i32 which, i32 width, i32 height) {
     if (ToolWindowOpen(which)) SDL_SetWindowSize(tools[which].window, width, height);
 }
 
+void SetToolWindowPosition(i32 which, i32 x, i32 y) {
+    if (ToolWindowOpen(which)) SDL_SetWindowPosition(tools[which].window, x, y);
+}
+
+bool ToolWindowPlace(i32 which, i32* x, i32* y, i32* width, i32* height) {
+    if (!ToolWindowOpen(which)) return false;
+    int left = 0, top = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(tools[which].window, &left, &top);
+    SDL_GetWindowSize(tools[which].window, &w, &h);
+    *x = left;
+    *y = top;
+    *width = w;
+    *height = h;
+    return true;
+}
+
 bool PresentToolWindow(i32 which, const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768]) {
     if (!ToolWindowOpen(which) || !pixels || width < 1 || height < 1) return false;
     ToolWindow& tool = tools[which];
@@ -157,11 +187,7 @@ bool PresentToolWindow(i32 which, const u8* pixels, i32 width, i32 height, i32 p
         }
     }
     SDL_UnlockTexture(tool.texture);
-    const SDL_Rect target = {0, 0, width, height};
-    SDL_SetRenderDrawColor(tool.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(tool.renderer);
-    SDL_RenderCopy(tool.renderer, tool.texture, nullptr, &target);
-    SDL_RenderPresent(tool.renderer);
+    Repaint(tool);
     return true;
 }
 

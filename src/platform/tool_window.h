@@ -23,6 +23,9 @@ void CloseToolWindow(i32 which);
 void RaiseToolWindows();
 bool ToolWindowOpen(i32 which);
 void SetToolWindowSize(i32 which, i32 width, i32 height);
+void SetToolWindowPosition(i32 which, i32 x, i32 y);
+// Where the window's client area is on the desktop, and its size.
+bool ToolWindowPlace(i32 which, i32* x, i32* y, i32* width, i32* height);
 // Shows the picture, one to one, in the window.
 bool PresentToolWindow(i32 which, const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768]);
 // Writes the picture last shown in the window as a PNG.

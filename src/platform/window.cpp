@@ -190,7 +190,36 @@ bool GameWindowMaximized() { return window && (SDL_GetWindowFlags(window) & SDL_
 bool GameWindowMinimized() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED); }
 
 void SetGameWindowFullscreen(bool fullscreen) {
-    if (window) SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window) return;
+    // Full screen is a request to the window manager. With none, nothing
+    // would move the window while SDL takes it for the size of the display,
+    // so it is laid over the display by hand, and put back afterwards. A
+    // window manager frames its windows, which tells one is there.
+    static bool laid_by_hand = false;
+    static int windowed_x = 0, windowed_y = 0;
+    if (!fullscreen) {
+        SDL_SetWindowFullscreen(window, 0);
+        if (laid_by_hand) {
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            SDL_SetWindowPosition(window, windowed_x, windowed_y);
+        }
+        laid_by_hand = false;
+        return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+                        (top | left | bottom | right) != 0;
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    laid_by_hand = !framed && SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0;
+    if (laid_by_hand) {
+        ChoosePresentRouteNow();
+        SDL_GetWindowPosition(window, &windowed_x, &windowed_y);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool GameWindowFullscreen() { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP); }

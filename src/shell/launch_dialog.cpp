@@ -82,6 +82,10 @@ struct DialogState {
     bool done = false;
     i32 first_line = 0;
     std::vector<std::string> guide;  // the guide cut into lines that fit
+    // Where the dialog sits under the splash, and the screen's height.
+    i32 left = 0;
+    i32 top = 0;
+    i32 screen_height = 480;
 };
 
 DialogState* dialog = nullptr;
@@ -255,6 +259,10 @@ void DrawGuide() {
     Edge(thumb, false);
 }
 
+// The dialog's top: under the splash, but moved up over it as far as the
+// unfolded dialog needs to stay on a low screen (1366 x 768 and the like).
+i32 ShownTop() { return std::max(0, std::min(dialog->top, dialog->screen_height - Height())); }
+
 void Draw() {
     std::fill(dialog->canvas.begin(), dialog->canvas.end(), FACE);
     const i32 shown = dialog_unfolded ? LAUNCH_CONTROLS : LAUNCH_QUIT + 1;
@@ -294,6 +302,7 @@ void Act(i32 control) {
         case LAUNCH_ADVANCED:
             dialog_unfolded = !dialog_unfolded;
             SetToolWindowSize(TOOL_DIALOG, DIALOG_WIDTH, Height());
+            SetToolWindowPosition(TOOL_DIALOG, dialog->left, ShownTop());
             break;
         case LAUNCH_EASTERN: digit_style = 0; break;
         case LAUNCH_WESTERN: digit_style = 1; break;
@@ -402,8 +411,10 @@ i32 RunLaunchOptionsDialog() {
     const i32 splash_top = tall ? (screen_h - SPLASH_HEIGHT) / 5 : 0;
     const i32 dialog_top = splash_top + SPLASH_HEIGHT + (tall ? SPLASH_GAP : -SPLASH_GAP);
     ShowSplash((screen_w - SPLASH_WIDTH) / 2, splash_top);
-    const bool opened =
-        OpenToolWindow(TOOL_DIALOG, "Abu Zelbo", (screen_w - DIALOG_WIDTH) / 2, dialog_top, DIALOG_WIDTH, Height(), false);
+    state.left = (screen_w - DIALOG_WIDTH) / 2;
+    state.top = dialog_top;
+    state.screen_height = screen_h;
+    const bool opened = OpenToolWindow(TOOL_DIALOG, "Abu Zelbo", state.left, ShownTop(), DIALOG_WIDTH, Height(), false);
 
     i32 turn = 0;
     while (opened && !state.done) {

@@ -29,6 +29,7 @@ constexpr std::size_t COMMAND_LINE_BUFFER = 1024;
 bool headless_start = false;
 bool launch_dialog_skipped = false;
 bool scripted_start = false;
+bool desktop_start = true;
 i32 shutdown_done = 0;
 
 // The path by which the game was started: the command line up to the first
@@ -58,6 +59,12 @@ void SetScriptedStart(bool scripted) { scripted_start = scripted; }
 
 void SetLaunchDialogSkipped(bool skipped) { launch_dialog_skipped = skipped; }
 
+void SetDesktopStart(bool desktop) { desktop_start = desktop; }
+
+bool SingleInstanceTestWanted() { return desktop_start && !headless_start && !scripted_start; }
+
+bool LaunchDialogWanted() { return desktop_start && !headless_start && !launch_dialog_skipped; }
+
 i32 FindOtherInstance(const char* command_line, const std::vector<ProcessEntry>& processes, const ProcessEntry& own) {
     // A game with no display has no window anyone sees: it never counts.
     if (own.display.empty()) return 0;
@@ -84,7 +91,7 @@ i32 AnotherInstanceRunning() { return OtherInstancePid() != 0 ? 1 : 0; }
 i32 WinMain(const char* command_line, i32 show_command) {
     // Test runs may start several games at once. A second start hands over
     // to the game already running.
-    if (!headless_start && !scripted_start) {
+    if (SingleInstanceTestWanted()) {
         const i32 running = OtherInstancePid();
         if (running) {
             if (!AskToComeToFront(running))
@@ -118,7 +125,7 @@ i32 WinMain(const char* command_line, i32 show_command) {
     if (headless_start) {
         // No one to ask: a run without a display is windowed.
         fullscreen = 0;
-    } else if (!launch_dialog_skipped) {
+    } else if (LaunchDialogWanted()) {
         if (RunLaunchOptionsDialog() == -1) return 0;
         display_chosen = true;
     }
@@ -131,13 +138,19 @@ i32 WinMain(const char* command_line, i32 show_command) {
     if (!InitDisplay()) return StartupFailed("Unable to initialize DirectDraw");
 
     // Full screen covers the desktop with the picture scaled up; the
-    // monitor's mode is never changed.
-    if (fullscreen) SetGameWindowFullscreen(true);
-    ScaleWindow(2.0f, 1);
-    if (window_maximized)
-        ShowMainWindowMaximized();
-    else
-        SetClientSize(2 * screen_width, 2 * screen_height, 1);
+    // monitor's mode is never changed. The window is shown as it is then:
+    // sized afterwards, it would leave full screen where no window manager
+    // keeps it there.
+    if (fullscreen) {
+        ShowGameWindow(true);
+        SetGameWindowFullscreen(true);
+    } else {
+        ScaleWindow(2.0f, 1);
+        if (window_maximized)
+            ShowMainWindowMaximized();
+        else
+            SetClientSize(2 * screen_width, 2 * screen_height, 1);
+    }
 
     CreateFonts();
     // The mouse cursor stays visible: menus and the quiz are played with it.

@@ -24,6 +24,14 @@ void SetScriptedStart(bool scripted);
 // the command line give.
 void SetLaunchDialogSkipped(bool skipped);
 
+// False for a start where the desktop's ways do not apply (a page in a
+// browser): no single-instance test and no launch dialog, the display kind
+// the settings and the command line give. True by default.
+void SetDesktopStart(bool desktop);
+// What start-up will do, from the switches above.
+bool SingleInstanceTestWanted();
+bool LaunchDialogWanted();
+
 // 1 when another copy of the game runs for this user on this display.
 i32 AnotherInstanceRunning();
 // That copy's process id, or 0.

@@ -13,9 +13,16 @@ namespace {
 // turn, as a player would.
 std::vector<std::string> clicks;
 std::vector<i32> unfolded_at_turn;
+struct Place {
+    i32 x, y, width, height;
+};
+std::vector<Place> dialog_at_turn;
 
 void ClickNext(i32 turn) {
     unfolded_at_turn.push_back(dialog_unfolded);
+    Place p{};
+    ToolWindowPlace(TOOL_DIALOG, &p.x, &p.y, &p.width, &p.height);
+    dialog_at_turn.push_back(p);
     const std::size_t step = static_cast<std::size_t>(turn - 1);
     if (step >= clicks.size()) return;
     if (clicks[step] == "close") {
@@ -33,6 +40,7 @@ protected:
         ShellTest::SetUp();
         ASSERT_TRUE(StartPlatform(true));
         unfolded_at_turn.clear();
+        dialog_at_turn.clear();
         SetLaunchDialogHook(ClickNext);
     }
     void TearDown() override {
@@ -85,6 +93,27 @@ TEST_F(LaunchDialog, AdvancedUnfoldsTheOptionsAndRestoreDefaultsKeepsTheDisplay)
     EXPECT_EQ(digit_style, 0);
     EXPECT_EQ(drum_volume, 70);
     EXPECT_EQ(fullscreen, 1);
+}
+
+// Under the splash the unfolded dialog would run off a screen lower than
+// about 900 pixels; it moves up over the splash as far as it must, and
+// back under it when folded.
+TEST_F(LaunchDialog, TheUnfoldedDialogStaysOnTheScreen) {
+    i32 screen_w = 0, screen_h = 0;
+    ASSERT_TRUE(DesktopSize(&screen_w, &screen_h));
+    clicks = {"advanced", "advanced", "windowed"};
+    EXPECT_EQ(RunLaunchOptionsDialog(), 0);
+    ASSERT_GE(dialog_at_turn.size(), 3u);
+    const Place folded = dialog_at_turn[0], unfolded = dialog_at_turn[1], folded_again = dialog_at_turn[2];
+    ASSERT_GT(unfolded.height, folded.height);
+    EXPECT_GE(unfolded.y, 0);
+    EXPECT_LE(unfolded.y + unfolded.height, screen_h);
+    if (folded.y + unfolded.height > screen_h) {
+        EXPECT_EQ(unfolded.y + unfolded.height, screen_h);
+    }
+    EXPECT_EQ(unfolded.x, folded.x);
+    EXPECT_EQ(folded_again.y, folded.y);
+    EXPECT_EQ(folded_again.height, folded.height);
 }
 
 TEST_F(LaunchDialog, TheGuideHas44LinesAndEndsWithAnEmptyOne) {

@@ -116,3 +116,33 @@ TEST(AnotherInstanceRunning, AFrontRequestArrivesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The switches of a start decide whether the single-instance test and the
+// launch dialog happen; a start outside a desktop has neither.
+TEST(StartSwitches, DecideTheSingleInstanceTestAndTheLaunchDialog) {
+    const struct {
+        bool desktop, headless, scripted, no_dialog;
+        bool instance_test, dialog;
+    } cases[] = {
+        {true, false, false, false, true, true},   {true, true, false, false, false, false},
+        {true, false, true, false, false, true},   {true, false, false, true, true, false},
+        {false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SetDesktopStart(c.desktop);
+        SetHeadlessStart(c.headless);
+        SetScriptedStart(c.scripted);
+        SetLaunchDialogSkipped(c.no_dialog);
+        EXPECT_EQ(SingleInstanceTestWanted(), c.instance_test)
+            << c.desktop << c.headless << c.scripted << c.no_dialog;
+        EXPECT_EQ(LaunchDialogWanted(), c.dialog) << c.desktop << c.headless << c.scripted << c.no_dialog;
+    }
+    SetDesktopStart(true);
+    SetHeadlessStart(false);
+    SetScriptedStart(false);
+    SetLaunchDialogSkipped(false);
+}
+
+}  // namespace
