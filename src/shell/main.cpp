@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::fputs(RunnerHelpText(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("abuzelbo %s\n", ZELBO_VERSION);
+        return 0;
+    }
     if (!StartRunner(options, &error)) {
         std::fprintf(stderr, "abuzelbo: %s\n", error.c_str());
         return 2;

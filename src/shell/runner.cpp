@@ -79,7 +79,8 @@ constexpr const char* kHelp =
     "                     their ratio and the peak memory at the last frame\n"
     "  --no-dialog        start without the launch dialog, in the display kind\n"
     "                     the settings and the words give\n"
-    "  --help             this text\n"
+    "  --help, -h         this text\n"
+    "  --version          the game's version\n"
     "\n"
     "The game's own words:\n"
     "  W                  windowed display (also -W, /W, \\W; any word starting with W)\n"
@@ -639,6 +640,10 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
     if (argc > 0) options->game_words.push_back(argv[0] ? argv[0] : "");
     for (int i = 1; i < argc; i++) {
         const std::string word = argv[i] ? argv[i] : "";
+        if (word == "-h") {
+            options->help = true;
+            continue;
+        }
         if (word.rfind("--", 0) != 0) {
             options->game_words.push_back(word);
             continue;
@@ -664,6 +669,8 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions* option
         i64 n = 0;
         if (name == "--help" && !has_value) {
             options->help = true;
+        } else if (name == "--version" && !has_value) {
+            options->version = true;
         } else if (name == "--headless" && !has_value) {
             options->headless = true;
         } else if (name == "--measure" && !has_value) {

@@ -14,7 +14,8 @@ struct FrameOutput {
 };
 
 struct RunnerOptions {
-    bool help = false;
+    bool help = false;     // --help or -h
+    bool version = false;  // --version
     bool headless = false;
     bool measure = false;  // time every frame and the copy floor; print them at the end
     bool no_dialog = false;

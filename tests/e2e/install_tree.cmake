@@ -105,6 +105,16 @@ if(NOT rc EQUAL 0 OR NOT EXISTS ${OUT}/state.txt)
   string(APPEND failures "\n${exec} from the menu entry, headless (exit ${rc}):\n${err}")
 endif()
 
+# --version gives the project's version, -h the help.
+execute_process(COMMAND ${prefix}/bin/abuzelbo --version OUTPUT_VARIABLE version_out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT version_out STREQUAL "abuzelbo ${VERSION}\n")
+  string(APPEND failures "\n--version gave (exit ${rc}): ${version_out}")
+endif()
+execute_process(COMMAND ${prefix}/bin/abuzelbo -h OUTPUT_VARIABLE short_help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT short_help MATCHES "^Usage: abuzelbo")
+  string(APPEND failures "\n-h gave (exit ${rc}): ${short_help}")
+endif()
+
 # Every option of --help is in the man page.
 execute_process(COMMAND ${prefix}/bin/abuzelbo --help OUTPUT_VARIABLE help ERROR_VARIABLE help)
 execute_process(COMMAND gzip -dc ${prefix}/share/man/man6/abuzelbo.6.gz OUTPUT_VARIABLE man)

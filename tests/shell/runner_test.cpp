@@ -35,6 +35,21 @@ TEST(RunnerOptions, RunnerOptionsAreTakenAndGameWordsKept) {
     EXPECT_EQ(o.game_words, (std::vector<std::string>{"build/abuzelbo", "W", "-w", "tiblek morva"}));
 }
 
+TEST(RunnerOptions, HelpAndVersion) {
+    for (const char* word : {"-h", "--help"}) {
+        RunnerOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse({"abuzelbo", word}, &o, &error)) << word;
+        EXPECT_TRUE(o.help) << word;
+        EXPECT_EQ(o.game_words, std::vector<std::string>{"abuzelbo"}) << word;
+    }
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"abuzelbo", "--version"}, &o, &error));
+    EXPECT_TRUE(o.version);
+    EXPECT_FALSE(Parse({"abuzelbo", "--version=2"}, &o, &error));
+}
+
 TEST(RunnerOptions, FrameMsGivenWinsAndNoHeadlessMeansRealClock) {
     RunnerOptions o;
     std::string error;
