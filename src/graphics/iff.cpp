@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -93,26 +93,14 @@ int FilePlanes(const IffImage* image) {
     return image->planes + (mask ? 1 : 0);
 }
 
-// Reads the whole picture file: a plain name in the data folder whatever
-// its letter case, a name with a folder as it stands. One read, so a level
-// loads without a library call per run of pixels.
-bool ReadPictureFile(const char* name, std::vector<u8>* bytes) {
-    char path[4096];
-    if (std::strchr(name, '/'))
-        std::snprintf(path, sizeof path, "%s", name);
-    else if (!FindDataFile(name, path, sizeof path))
-        return false;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(f) : -1;
-    ok = ok && size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes->resize(static_cast<std::size_t>(size));
-        ok = std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size();
+// The code for a picture file that could not be read.
+int ReadFailure(FileReadResult result) {
+    switch (result) {
+        case FILE_READ_FOLDER:
+        case FILE_READ_NOT_REGULAR: return IFF_NOT_A_FILE;
+        case FILE_READ_TOO_BIG: return IFF_FILE_TOO_BIG;
+        default: return IFF_CANNOT_OPEN;
     }
-    std::fclose(f);
-    return ok;
 }
 
 // The kind the name gives: the four characters from the first dot of the
@@ -294,7 +282,10 @@ int LoadIffImage(IffImage* image, const char* file_name) {
     if (!IffNameKind(open_name)) return IFF_ILLEGAL_NAME;
 
     std::vector<u8> bytes;
-    if (!ReadPictureFile(open_name, &bytes)) return IFF_CANNOT_OPEN;
+    // Read whole, in one go, so a level loads without a library call per
+    // run of pixels.
+    const FileReadResult read = ReadDataFile(open_name, IFF_MAX_FILE_BYTES, &bytes);
+    if (read != FILE_READ_OK) return ReadFailure(read);
     return LoadIffImageFromMemory(image, open_name, bytes.data(), bytes.size());
 }
 
@@ -317,6 +308,8 @@ const char* IffErrorText(int code) {
         case IFF_TRUNCATED: return "IFF file is truncated";
         case IFF_TOO_LARGE: return "Bitmap is larger than the game can use";
         case IFF_NO_PLANES: return "Bitmap file has no bit planes";
+        case IFF_NOT_A_FILE: return "Not a file (a folder or a device)";
+        case IFF_FILE_TOO_BIG: return "File is longer than any picture the game can use";
         default: return "Unknown error";
     }
 }

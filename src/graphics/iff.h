@@ -20,6 +20,8 @@ enum : int {
     IFF_TRUNCATED = -9,   // the file ends before the last row
     IFF_TOO_LARGE = -10,  // more pixels than any picture the game uses
     IFF_NO_PLANES = -11,  // an ILBM with 0 bit planes
+    IFF_NOT_A_FILE = -12, // a folder, a FIFO or a device in the file's place
+    IFF_FILE_TOO_BIG = -13,  // longer than the largest picture packed at its worst
 };
 
 // Flag bits of IffImage::flags.
@@ -40,6 +42,11 @@ constexpr int IFF_HEADER_BYTES = 16000;   // chunks are looked for in this much 
 // The largest picture we accept: far more than the widest level or the
 // sprite sheet, far less than a damaged header can claim.
 constexpr i64 IFF_MAX_PIXELS = 4096 * 2048;
+// The longest file such a picture can take: its pixels with a mask plane,
+// packed at their worst (ByteRun1 adds a byte in 128), and the chunks
+// before them. A longer file is refused before it is read.
+constexpr std::size_t IFF_MAX_FILE_BYTES =
+    IFF_HEADER_BYTES + static_cast<std::size_t>(IFF_MAX_PIXELS) * IFF_PLANE_BUFFERS / 8 * 129 / 128;
 
 struct IffImage {
     char name[260];  // the name given, in capitals

@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "graphics/iff.h"
-#include "platform/paths.h"
+#include "platform/whole_file.h"
 
 SpriteBank sprite_bank;
 
 namespace {
 
 constexpr u32 NUMBER_CAP = 1000000;     // larger numbers are no place on any sheet
+// An offset file is a line or two for each of at most MAX_SPRITE_FRAMES
+// frames; this is room for that many lines with long comments.
+constexpr std::size_t MAX_OFFSET_FILE_BYTES = 1u << 20;
 
 std::vector<u8> bank_data;
 std::vector<u32> bank_offsets;
@@ -35,25 +38,6 @@ void Fail(const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(last_error, sizeof last_error, format, args);
     va_end(args);
-}
-
-// Reads a whole file: a plain name from the data folder, a name with a
-// folder as it stands.
-bool ReadDataFile(const char* name, std::vector<u8>* bytes) {
-    char path[4096];
-    if (std::strchr(name, '/'))
-        std::snprintf(path, sizeof path, "%s", name);
-    else if (!FindDataFile(name, path, sizeof path))
-        return false;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    bytes->clear();
-    u8 chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
 }
 
 // Reads up to four unsigned numbers separated by anything that is not a
@@ -257,15 +241,20 @@ i32 LoadSpriteBank(const char* base_name, u8 dot_colour) {
     last_error[0] = 0;
     const BankNames names = NamesOf(base_name);
     // Each file is read whole, in one go, and taken apart in memory.
-    std::vector<u8> bytes;
-    if (!ReadDataFile(names.lbm, &bytes)) {
-        Fail("Cannot load %s\nerror = %s", names.lbm, IffErrorText(IFF_CANNOT_OPEN));
+    IffImage sheet{};
+    const int code = LoadIffImage(&sheet, names.lbm);
+    if (code != IFF_OK) {
+        Fail("Cannot load %s\nerror = %s", names.lbm, IffErrorText(code));
+        FreeIffImage(&sheet);
         return 0;
     }
-    IffImage sheet{};
-    if (!ReadSheet(names, bytes.data(), bytes.size(), &sheet)) return 0;
-    if (!ReadDataFile(names.off, &bytes)) {
-        Fail("Cannot open %s", names.off);
+    std::vector<u8> bytes;
+    const FileReadResult read = ReadDataFile(names.off, MAX_OFFSET_FILE_BYTES, &bytes);
+    if (read != FILE_READ_OK) {
+        if (read == FILE_READ_CANNOT_OPEN)
+            Fail("Cannot open %s", names.off);
+        else
+            Fail("Cannot read %s: %s", names.off, FileReadResultText(read));
         FreeIffImage(&sheet);
         return 0;
     }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -12,13 +12,6 @@ u8 bank_block[kQuizBankMaxBytes];
 u32 ReadU32(const u8* p) {
     return static_cast<u32>(p[0]) | static_cast<u32>(p[1]) << 8 | static_cast<u32>(p[2]) << 16 |
            static_cast<u32>(p[3]) << 24;
-}
-
-std::FILE* OpenBankFile(const char* name) {
-    if (std::strchr(name, '/')) return std::fopen(name, "rb");
-    char path[1024];
-    if (!FindDataFile(name, path, sizeof path)) return nullptr;
-    return std::fopen(path, "rb");
 }
 
 struct FieldSpan {
@@ -62,15 +55,8 @@ const char* FindFields(const QuizBank* bank, i32 number, FieldSpan fields[5], u3
 
 bool LoadQuizBank(const char* name, QuizBank* bank) {
     *bank = {nullptr, 0};
-    std::FILE* file = OpenBankFile(name);
-    if (!file) return false;
-    // One read of up to one byte more than the block holds tells a file
-    // that fits from one that does not.
-    const std::size_t got = std::fread(bank_block, 1, sizeof bank_block, file);
-    const bool too_big = got == sizeof bank_block && std::fgetc(file) != EOF;
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed || too_big || got == 0) return false;
+    std::size_t got = 0;
+    if (ReadDataFileInto(name, bank_block, sizeof bank_block, &got) != FILE_READ_OK || got == 0) return false;
     *bank = {bank_block, static_cast<u32>(got)};
     return true;
 }

@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/present.h"
 #include "platform/tool_window.h"
+#include "platform/whole_file.h"
 #include "shell/launch_dialog.h"
 #include "playfield/sprite.h"
 #include "shell/demo.h"
@@ -444,21 +445,24 @@ void DialogTurn(i32 turn) {
     }
 }
 
-bool ReadWholeFile(const std::string& path, std::string* text, std::string* error) {
-    // A folder opens as a stream with nothing in it on Linux.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        *error = "cannot read " + path + ": it is a folder";
+// An input script or a demo: a line a frame at most, so hours of play fit
+// in a few megabytes. A file past this is no script (/dev/zero, a disk
+// image given by mistake) and is refused rather than read without end.
+constexpr std::size_t MAX_SCRIPT_BYTES = 64u << 20;
+
+bool ReadScriptFile(const std::string& path, std::string* text, std::string* error) {
+    std::vector<u8> bytes;
+    const FileReadResult read = ReadWholeFile(path.c_str(), MAX_SCRIPT_BYTES, &bytes);
+    if (read == FILE_READ_TOO_BIG) {
+        *error = "cannot read " + path + ": it is longer than " + std::to_string(MAX_SCRIPT_BYTES >> 20) +
+                 " MB, more than any script or demo";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot read " + path;
+    if (read != FILE_READ_OK) {
+        *error = "cannot read " + path + ": " + FileReadResultText(read);
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    *text = all.str();
+    text->assign(bytes.begin(), bytes.end());
     return true;
 }
 
@@ -768,7 +772,7 @@ namespace {
 bool LoadDemo(std::string* error) {
     const std::string& path = runner.options.demo_path;
     std::string text, why, checksum;
-    if (!ReadWholeFile(path, &text, error)) return false;
+    if (!ReadScriptFile(path, &text, error)) return false;
     if (!ParseDemo(text, &runner.demo, &why)) {
         *error = path + ": " + why;
         return false;
@@ -855,7 +859,7 @@ bool StartRunner(const RunnerOptions& options, std::string* error) {
 
     if (!options.input_path.empty()) {
         std::string text, why;
-        if (!ReadWholeFile(options.input_path, &text, error)) return false;
+        if (!ReadScriptFile(options.input_path, &text, error)) return false;
         if (!ParseInputScript(text, &runner.script, &why)) {
             *error = options.input_path + ": " + why;
             return false;

@@ -88,6 +88,29 @@ damaged_data(collision_missing col01c.lbm -)
 expect(collision_missing 1 "Cannot read collision file col01c.lbm\nerror = Cannot open file"
        --data ${OUT}/collision_missing/data --config ${OUT}/cfg ${level1})
 
+# Data files that are not files, or longer than any picture: a message
+# naming the file, never a hang on a FIFO or an allocation the size of a
+# folder's reported length.
+damaged_data(sheet_is_a_folder zelbo01m.lbm -)
+file(MAKE_DIRECTORY ${OUT}/sheet_is_a_folder/data/zelbo01m.lbm)
+expect(sheet_is_a_folder 1 "Cannot load zelbo01m.lbm\nerror = Not a file (a folder or a device)"
+       --data ${OUT}/sheet_is_a_folder/data --config ${OUT}/cfg)
+
+damaged_data(offsets_is_a_folder zelbo01m.off -)
+file(MAKE_DIRECTORY ${OUT}/offsets_is_a_folder/data/zelbo01m.off)
+expect(offsets_is_a_folder 1 "Cannot read zelbo01m.off: it is a folder"
+       --data ${OUT}/offsets_is_a_folder/data --config ${OUT}/cfg)
+
+damaged_data(backdrop_is_a_fifo zel01d.lbm -)
+execute_process(COMMAND mkfifo ${OUT}/backdrop_is_a_fifo/data/zel01d.lbm)
+expect(backdrop_is_a_fifo 1 "Cannot load zel01d.lbm\nerror = Not a file (a folder or a device)"
+       --data ${OUT}/backdrop_is_a_fifo/data --config ${OUT}/cfg ${level1})
+
+damaged_data(collision_too_long col01c.lbm -)
+execute_process(COMMAND truncate -s 20M ${OUT}/collision_too_long/data/col01c.lbm)
+expect(collision_too_long 1 "Cannot read collision file col01c.lbm\nerror = File is longer than any picture the game can use"
+       --data ${OUT}/collision_too_long/data --config ${OUT}/cfg ${level1})
+
 expect(level_past_last 1 "level=9: there is no such level (the levels are 1 to 4)"
        --data ${DATA} --config ${OUT}/cfg W "tiblek morva" level=9)
 expect(level_most_negative 1 "there is no such level"
@@ -95,6 +118,21 @@ expect(level_most_negative 1 "there is no such level"
 
 expect(input_is_a_folder 2 "cannot read ${OUT}: it is a folder"
        --data ${DATA} --config ${OUT}/cfg --input ${OUT})
+
+# Scripts and demos are read whole, so a device or a huge file is refused
+# rather than read without end.
+execute_process(COMMAND truncate -s 65M ${OUT}/huge_script.txt)
+foreach(run "input_is_a_device;--input;/dev/zero;it is not a regular file"
+            "playdemo_is_a_device;--playdemo;/dev/zero;it is not a regular file"
+            "input_too_long;--input;${OUT}/huge_script.txt;it is longer than 64 MB"
+            "playdemo_too_long;--playdemo;${OUT}/huge_script.txt;it is longer than 64 MB")
+  list(GET run 0 name)
+  list(GET run 1 option)
+  list(GET run 2 path)
+  list(GET run 3 why)
+  expect(${name} 2 "cannot read ${path}: ${why}" --data ${DATA} --config ${OUT}/cfg ${option} ${path})
+endforeach()
+file(REMOVE ${OUT}/huge_script.txt)
 
 # A game word a demo's line cannot keep is refused before anything is
 # recorded.

@@ -281,7 +281,9 @@ TEST(IffErrors, EveryCodeHasItsText) {
     EXPECT_STREQ(IffErrorText(-9), "IFF file is truncated");
     EXPECT_STREQ(IffErrorText(-10), "Bitmap is larger than the game can use");
     EXPECT_STREQ(IffErrorText(-11), "Bitmap file has no bit planes");
-    EXPECT_STREQ(IffErrorText(-12), "Unknown error");
+    EXPECT_STREQ(IffErrorText(-12), "Not a file (a folder or a device)");
+    EXPECT_STREQ(IffErrorText(-13), "File is longer than any picture the game can use");
+    EXPECT_STREQ(IffErrorText(-14), "Unknown error");
     EXPECT_STREQ(IffErrorText(3), "Unknown error");
 }
 
