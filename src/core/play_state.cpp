@@ -1,5 +1,7 @@
 #include "core/play_state.h"
 
+#include <cstdint>
+
 i32 power = 0;
 i32 lives = 0;
 i32 power_marks[12] = {};
@@ -16,6 +18,11 @@ i32 level = 0;
 i32 attempt = 0;
 
 i32 quiz_state = 0;
+
+i32 TotalScore() {
+    const i64 total = static_cast<i64>(score) + level_score;
+    return total > INT32_MAX ? INT32_MAX : total < INT32_MIN ? INT32_MIN : static_cast<i32>(total);
+}
 
 void ResetPlayState() {
     power = lives = 0;

@@ -27,5 +27,9 @@ extern i32 attempt;  // 0 on a level's first try, then 1, 2, ...
 // result; 0 none. A new game clears it.
 extern i32 quiz_state;
 
+// score + level_score, held at the largest i32 rather than wrapping round
+// to a negative total.
+i32 TotalScore();
+
 // Everything above back to its start value.
 void ResetPlayState();

@@ -66,7 +66,7 @@ private:
 void GameStatusLine(i32 points, i32 game_lives, i32 level_index) {
     char text[96];
     std::snprintf(text, sizeof text, "%ld points, %ld lives, level %ld ", static_cast<long>(points),
-                  static_cast<long>(game_lives), static_cast<long>(level_index + 1));
+                  static_cast<long>(game_lives), static_cast<long>(level_index) + 1);
     const TextRect rect = {2, 160, screen_width - 2, 180};
     DrawStyledText(&rect, text, STATUS_STYLE);
 }
@@ -159,7 +159,7 @@ void StartMenu() {
         }
         if (paused) {
             const i32 bits = items.Next("Continue game");
-            if (bits & MENU_ITEM_HOVERED) GameStatusLine(score + level_score, lives, level);
+            if (bits & MENU_ITEM_HOVERED) GameStatusLine(TotalScore(), lives, level);
             if (bits & MENU_ITEM_CLICKED) {
                 const i32 from_quiz = paused_in_quiz;
                 game_mode = from_quiz ? MODE_QUIZ : MODE_PLAY;

@@ -115,6 +115,11 @@ void SortHiscores() {
                      [](const HiscoreEntry& a, const HiscoreEntry& b) { return a.score > b.score; });
 }
 
+bool SavedGameInRange(const PlayerRecord& player) {
+    return player.saved_lives >= 0 && player.saved_lives <= MAX_SAVED_LIVES && player.saved_level >= 0 &&
+           player.saved_level <= MAX_SAVED_LEVEL && player.saved_score >= 0 && player.saved_score <= MAX_SAVED_SCORE;
+}
+
 void StoreSavedGame(i32 lives, i32 level, i32 score) {
     PlayerRecord* player = CurrentPlayer();
     if (!player) return;

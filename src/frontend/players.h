@@ -70,6 +70,15 @@ bool RecordHiscore(i32 player, i32 score);
 // table, so the one that got there first stays above.
 void SortHiscores();
 
+// What play can leave in a saved game: no game wins hundreds of lives back
+// from the quiz, the level index after the last level is 4 (it wraps to the
+// first), and a billion points is years of play. Zero in all three: none.
+constexpr i32 MAX_SAVED_LIVES = 999;
+constexpr i32 MAX_SAVED_LEVEL = 4;
+constexpr i32 MAX_SAVED_SCORE = 999999999;
+// Whether the saved game's lives, level and score are all in those ranges.
+bool SavedGameInRange(const PlayerRecord& player);
+
 // Keeps lives, level and score as the selected player's saved game;
 // nothing when no player is selected.
 void StoreSavedGame(i32 lives, i32 level, i32 score);

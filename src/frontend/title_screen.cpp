@@ -78,7 +78,7 @@ void TitleScreen() {
 void EnterGameOver() {
     EnterGameOverScreen();
     // The score is kept even when the screen's pictures found no room.
-    const i32 total = score + level_score;
+    const i32 total = TotalScore();
     RecordPersonalBest(current_player, total);
     RecordHiscore(current_player, total);
     SortHiscores();

@@ -1,9 +1,11 @@
 #include "play/lives.h"
 
+#include "core/play_area.h"
 #include "core/state.h"
 #include "graphics/backdrop.h"
 #include "graphics/blit.h"
 #include "graphics/scrolly_text.h"
+#include "graphics/sprite_bank.h"
 #include "input/input.h"
 #include "platform/keys.h"
 #include "play/score.h"
@@ -126,6 +128,9 @@ void DrawLives() {
         }
         if (!lives_blink_on) return;
     }
-    for (i32 i = 0; i < lives; i++)
+    // Heads placed a frame's width past the right edge would only be
+    // clipped away: a game with thousands of lives draws the screenful.
+    const i32 on_screen = (screen_width + MAX_FRAME_WIDTH - LIFE_HEADS_X) / LIFE_HEAD_STEP + 1;
+    for (i32 i = 0; i < lives && i < on_screen; i++)
         DrawSprite(LIFE_HEAD_FRAME, LIFE_HEADS_X + LIFE_HEAD_STEP * i, LIFE_HEADS_Y, nullptr);
 }

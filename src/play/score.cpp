@@ -38,7 +38,7 @@ void DrawScore() {
         DrawNumber(x, BANKED_SCORE_Y, score);
         return;
     }
-    const i32 total = score + level_score;
+    const i32 total = TotalScore();
     if (total <= 0) return;
     if (BlinkShows()) DrawNumber(x, SCORE_Y, total);
 }

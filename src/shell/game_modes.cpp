@@ -69,7 +69,7 @@ void AfterLevelCompleted() {
     level_complete = 0;
     attempt = 0;
     setup_done = 0;  // the next frame prepares the next level
-    score += level_score;
+    score = TotalScore();
     level += 1;      // PrepareLevel wraps 4 and above to 0
     StoreSavedGame(lives, level, score);
 }

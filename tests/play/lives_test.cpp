@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "../graphics/bank_fixture.h"
 #include "../playfield/test_level.h"
 #include "platform/keys.h"
 #include "play/lives.h"
@@ -209,6 +212,41 @@ TEST_F(Lives, HeadsBlinkEvery500MsInOneHitDeathMode) {
     }
     EXPECT_EQ(phases, (std::vector<i32>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1}));
     ohdm_active = 0;
+}
+
+// The life heads on a bank whose head (frame 305) is a 6-pixel block:
+// however many lives a game holds, a screenful of heads is drawn, no more.
+TEST(LifeHeads, AScreenfulAtMost) {
+    TempDataDir dir("life_heads");
+    Sheet sheet(16, 10);
+    sheet.Fill(0, 0, 5, 5, 77);
+    dir.WriteSheet("heads.lbm", sheet.pixels, sheet.width, sheet.height);
+    std::string off;
+    for (int f = 0; f < 305; f++) off += "8,7,8,7\n";  // empty frames
+    off += "0,0,5,5\n";
+    dir.WriteText("heads.off", off);
+    ASSERT_EQ(LoadSpriteBank("heads", 15), 306) << SpriteBankError();
+    TestBackBuffer back;
+    ResetPlayState();
+    power = 22000;
+    for (const i32 count : {3, 40, 41, 1000, 129000000, INT32_MAX}) {
+        std::fill(back.pixels.begin(), back.pixels.end(), TestBackBuffer::BACKGROUND);
+        lives = count;
+        DrawLives();
+        // Heads are centred every 8 pixels from x 2, 6 wide: the 41st shows
+        // its first column at the right edge, 319.
+        int heads = 0, right = -1;
+        for (int y = 0; y < TestBackBuffer::ROWS; y++)
+            for (int x = 0; x < TestBackBuffer::PITCH; x++)
+                if (back.at(x, y) == 77) {
+                    if ((x == 0 || back.at(x - 1, y) != 77) && (y == 0 || back.at(x, y - 1) != 77)) heads++;
+                    right = std::max(right, x);
+                }
+        EXPECT_EQ(heads, std::min(count, 41)) << count;
+        EXPECT_EQ(right, count >= 41 ? 319 : 2 + 8 * (count - 1) + 2) << count;
+    }
+    FreeSpriteBank();
+    ResetPlayState();
 }
 
 }  // namespace

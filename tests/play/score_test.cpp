@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "../graphics/bank_fixture.h"
 #include "core/options.h"
 #include "core/state.h"
 #include "graphics/blit.h"
+#include "graphics/sprite_bank.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ protected:
         score = level_score = 0;
         ResetScoreDisplay();
         now_ms = 0;
+        FreeSpriteBank();  // a bank left loaded would be drawn by the tests after these
     }
     // Rows of the back buffer with anything drawn, top and bottom.
     bool Drawn(int* top = nullptr, int* bottom = nullptr) const {
@@ -52,7 +55,9 @@ TEST_F(Score, TheSumShowsOnlyWhenAboveZero) {
         i32 level;
         bool shown;
     } cases[] = {{0, 0, false}, {-50, 0, false}, {0, -50, false}, {100, -150, false},
-                 {0, 50, true},  {120, 0, true},  {300, -100, true}};
+                 {0, 50, true},  {120, 0, true},  {300, -100, true},
+                 // A total past the largest i32 stays the largest, never a negative one.
+                 {INT32_MAX, 1, true}, {INT32_MAX, INT32_MAX, true}, {1, INT32_MAX, true}};
     for (const auto& c : cases) {
         Clear();
         score = c.banked;
