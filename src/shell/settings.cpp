@@ -1,8 +1,12 @@
 #include "shell/settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +21,7 @@
 #include "graphics/present.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 #include "platform/window.h"
 
 i32 window_maximized = 0;
@@ -88,6 +93,10 @@ FileOnlyFields file_fields;
 
 SettingsSaveCheck save_check = nullptr;
 
+// The start found a settings file it could not read: saving the defaults
+// would put them in place of the player's file.
+bool unread_file = false;
+
 void GetName(const u8* p, char (&name)[PLAYER_NAME_SIZE]) {
     std::memcpy(name, p, PLAYER_NAME_SIZE);
     // A name without its end is cut short rather than read past.
@@ -132,6 +141,17 @@ void PutPlayer(u8* p, const PlayerRecord& player) {
     PutI32LE(p + PLAYER_DIFFICULTY, player.difficulty);
 }
 
+// A saved game no play can leave behind (a damaged or hand-made file) would
+// start a game whose numbers overflow: it is dropped, the player kept.
+void DropDamagedSavedGame(PlayerRecord* player) {
+    if (SavedGameInRange(*player)) return;
+    std::fprintf(stderr,
+                 "abuzelbo: the saved game of %s (%ld lives, level %ld, %ld points) is damaged; it is dropped\n",
+                 player->name, static_cast<long>(player->saved_lives), static_cast<long>(player->saved_level),
+                 static_cast<long>(player->saved_score));
+    player->saved_lives = player->saved_level = player->saved_score = 0;
+}
+
 void GetHiscore(const u8* p, HiscoreEntry* entry) {
     GetName(p, entry->name);
     entry->created = GetU32LE(p + HISCORE_CREATED);
@@ -158,11 +178,32 @@ bool SettingsPathWith(const char* suffix, char* buffer, std::size_t size) {
     return n > 0 && static_cast<std::size_t>(n) < size;
 }
 
+// Copies of rejected files kept: ".bad" the newest, then ".bad.1" up to
+// ".bad.4" the oldest.
+constexpr int KEPT_BAD_COPIES = 5;
+
+bool BadCopyPath(int n, char* buffer, std::size_t size) {
+    char suffix[16];
+    if (n == 0)
+        std::snprintf(suffix, sizeof suffix, ".bad");
+    else
+        std::snprintf(suffix, sizeof suffix, ".bad.%d", n);
+    return SettingsPathWith(suffix, buffer, size);
+}
+
+// Each kept copy moves one number up; the oldest falls out.
+void MakeRoomForBadCopy() {
+    char from[4096], to[4096];
+    for (int n = KEPT_BAD_COPIES - 1; n >= 1; n--)
+        if (BadCopyPath(n - 1, from, sizeof from) && BadCopyPath(n, to, sizeof to)) std::rename(from, to);
+}
+
 // A file that is there but not ours is kept aside before the defaults
-// replace it at exit.
+// replace it at exit; earlier ones are kept too.
 void SetRejectedFileAside(const char* path, const char* why) {
     char bad[4096];
-    if (SettingsPathWith(".bad", bad, sizeof bad) && std::rename(path, bad) == 0)
+    if (BadCopyPath(0, bad, sizeof bad)) MakeRoomForBadCopy();
+    if (BadCopyPath(0, bad, sizeof bad) && std::rename(path, bad) == 0)
         std::fprintf(stderr, "abuzelbo: %s %s; kept as %s, starting with the default settings\n", path, why, bad);
     else
         std::fprintf(stderr, "abuzelbo: %s %s; starting with the default settings\n", path, why);
@@ -193,15 +234,19 @@ bool WriteAll(int fd, const u8* bytes, std::size_t size) {
     return true;
 }
 
-// Writes the block to `temp`, flushed to the disk. Sets errno on failure.
-bool WriteFlushedFile(const char* temp, const u8* block) {
-    const int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// Writes the block to a new file of a name no other game uses, made from
+// `temp` ("....XXXXXX", which gets the name), flushed to the disk, with the
+// permissions `mode`. Sets errno on failure.
+bool WriteFlushedFile(char* temp, mode_t mode, const u8* block) {
+    const int fd = mkostemp(temp, O_CLOEXEC);
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, block, SETTINGS_SIZE) && fsync(fd) == 0;
+    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, block, SETTINGS_SIZE) && fsync(fd) == 0;
     const int saved_errno = errno;
     const bool closed = close(fd) == 0;
     if (!written) errno = saved_errno;
-    return written && closed;
+    if (written && closed) return true;
+    unlink(temp);
+    return false;
 }
 
 // The rename is on the disk only once the folder is flushed too.
@@ -212,15 +257,96 @@ void FlushFolder(const char* dir) {
     close(fd);
 }
 
+// Where a save goes: a symlinked settings file is saved through to the
+// file the link names, so the player's link stays a link. A link to a link
+// is followed too, a few deep.
+bool SaveTarget(const char* path, char* target, std::size_t size) {
+    std::snprintf(target, size, "%s", path);
+    for (int depth = 0; depth < 8; depth++) {
+        char link[4096];
+        const ssize_t n = readlink(target, link, sizeof link - 1);
+        if (n < 0) return true;  // not a link: the file itself, or none yet
+        link[n] = 0;
+        char next[4096];
+        const char* slash = std::strrchr(target, '/');
+        // A relative link is relative to the folder the link is in.
+        const int folder = slash ? static_cast<int>(slash - target) : 0;
+        const int len = link[0] == '/' || !slash ? std::snprintf(next, sizeof next, "%s", link)
+                                                 : std::snprintf(next, sizeof next, "%.*s/%s", folder, target, link);
+        if (len <= 0 || static_cast<std::size_t>(len) >= size) return false;
+        std::memcpy(target, next, static_cast<std::size_t>(len) + 1);
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The folder part of `path`, for the flush after the rename.
+void FolderOf(const char* path, char* folder, std::size_t size) {
+    const char* slash = std::strrchr(path, '/');
+    if (!slash)
+        std::snprintf(folder, size, ".");
+    else
+        std::snprintf(folder, size, "%.*s", static_cast<int>(slash == path ? 1 : slash - path), path);
+}
+
+// A game holds a lock on its settings folder from its start to its end, so
+// that a second game on the same folder knows: its save would throw away
+// the first one's (or the first one's would throw away its own).
+int lock_fd = -1;
+char locked_folder[4096];
+bool folder_in_use = false;
+
+void LockSettingsFolder() {
+    if (lock_fd >= 0 && std::strcmp(locked_folder, ConfigDir()) == 0) return;
+    if (lock_fd >= 0) close(lock_fd);
+    lock_fd = -1;
+    folder_in_use = false;
+    if (!EnsureConfigDir()) return;  // the save says so
+    const int fd = open(ConfigDir(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock_fd = fd;
+        std::snprintf(locked_folder, sizeof locked_folder, "%s", ConfigDir());
+        return;
+    }
+    const bool busy = errno == EWOULDBLOCK;
+    close(fd);
+    if (!busy) return;
+    folder_in_use = true;
+    std::fprintf(stderr,
+                 "abuzelbo: another game is using the settings in %s; this one plays, but will not save its "
+                 "settings\n",
+                 ConfigDir());
+}
+
+// A new file a save left behind when its game was killed before the
+// rename: "kvwinconf.dat." and the six letters or digits mkostemp chose.
+bool IsLeftoverNewFile(const char* name) {
+    const std::size_t base = std::strlen(SETTINGS_FILE_NAME);
+    if (std::strncmp(name, SETTINGS_FILE_NAME, base) != 0 || name[base] != '.' || std::strlen(name + base + 1) != 6)
+        return false;
+    for (const char* c = name + base + 1; *c; c++)
+        if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+    return true;
+}
+
+// With the folder's lock held no other game is saving there, so any new
+// file in it is left over from a game that did not finish its save.
+void RemoveLeftoverNewFiles() {
+    DIR* folder = opendir(ConfigDir());
+    if (!folder) return;
+    while (const dirent* entry = readdir(folder))
+        if (IsLeftoverNewFile(entry->d_name)) unlinkat(dirfd(folder), entry->d_name, 0);
+    closedir(folder);
+}
+
 // Whether the file at `path` is exactly `block`: then saving would only
 // wear the disk and keep the player waiting on the flushes.
 bool FileHoldsBlock(const char* path, const u8* block) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    static u8 on_disk[SETTINGS_SIZE + 1];
-    const std::size_t got = std::fread(on_disk, 1, sizeof on_disk, f);
-    std::fclose(f);
-    return got == SETTINGS_SIZE && std::memcmp(on_disk, block, SETTINGS_SIZE) == 0;
+    static u8 on_disk[SETTINGS_SIZE];
+    std::size_t got = 0;
+    return ReadWholeFileInto(path, on_disk, sizeof on_disk, &got) == FILE_READ_OK && got == SETTINGS_SIZE &&
+           std::memcmp(on_disk, block, SETTINGS_SIZE) == 0;
 }
 
 }  // namespace
@@ -263,7 +389,10 @@ bool DecodeSettings(const u8* bytes, std::size_t size) {
     file_fields.height = GetI32LE(bytes + AT_HEIGHT);
     file_fields.reserved_56 = GetI32LE(bytes + AT_RESERVED_56);
     window_maximized = GetI32LE(bytes + AT_MAXIMIZED);
-    for (i32 i = 0; i < MAX_PLAYERS; i++) GetPlayer(bytes + AT_PLAYERS + PLAYER_SIZE * i, &players[i]);
+    for (i32 i = 0; i < MAX_PLAYERS; i++) {
+        GetPlayer(bytes + AT_PLAYERS + PLAYER_SIZE * i, &players[i]);
+        DropDamagedSavedGame(&players[i]);
+    }
     for (i32 i = 0; i < NUM_HISCORES; i++) GetHiscore(bytes + AT_HISCORES + HISCORE_SIZE * i, &hiscores[i]);
     current_player = GetI32LE(bytes + AT_CURRENT_PLAYER);
     file_fields.saved_speed = GetI32LE(bytes + AT_SPEED);
@@ -284,20 +413,37 @@ bool DecodeSettings(const u8* bytes, std::size_t size) {
 }
 
 i32 LoadSettings() {
+    unread_file = false;
     char path[4096];
     if (!SettingsFilePath(path, sizeof path)) return 0;
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) {
-        // A folder that cannot be reached is reported once, by the save.
-        const int why = errno;
-        if (access(path, F_OK) == 0)
-            std::fprintf(stderr, "abuzelbo: cannot read %s: %s; starting with the default settings\n", path,
-                         std::strerror(why));
+    LockSettingsFolder();
+    if (lock_fd >= 0) RemoveLeftoverNewFiles();
+    int fd;
+    u64 size;
+    const FileReadResult opened = OpenRegularFile(path, &fd, &size);
+    if (opened != FILE_READ_OK) {
+        // A missing file, or a folder that cannot be reached (reported
+        // once, by the save), is a first start.
+        const char* why = FileReadResultText(opened);
+        if (opened == FILE_READ_CANNOT_OPEN && access(path, F_OK) != 0) return 0;
+        // Something is there that we cannot read: the player's file as
+        // another user left it, say. It must outlive this game.
+        unread_file = true;
+        std::fprintf(stderr,
+                     "abuzelbo: cannot read %s: %s; playing with the default settings, which will not be "
+                     "saved over it\n",
+                     path, why);
         return 0;
     }
     static u8 block[SETTINGS_SIZE];
-    const std::size_t got = std::fread(block, 1, SETTINGS_SIZE, f);
-    std::fclose(f);
+    std::size_t got = 0;
+    while (got < SETTINGS_SIZE) {
+        const ssize_t n = read(fd, block + got, SETTINGS_SIZE - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(fd);
     if (got < SETTINGS_SIZE) {
         SetRejectedFileAside(path, "is too short");
         return 0;
@@ -325,29 +471,48 @@ void SaveSettings() {
     static u8 block[SETTINGS_SIZE];
     EncodeSettings(block);
 
-    char path[4096], temp[4096];
-    if (!SettingsFilePath(path, sizeof path) || !SettingsPathWith(".new", temp, sizeof temp)) {
+    char path[4096], target[4096], temp[4096], folder[4096];
+    if (!SettingsFilePath(path, sizeof path)) {
         std::fprintf(stderr, "abuzelbo: the settings folder's name is too long; the settings are not saved\n");
         return;
     }
-    if (FileHoldsBlock(path, block)) return;
+    if (folder_in_use) {
+        std::fprintf(stderr, "abuzelbo: another game was using %s; the settings are not saved\n", ConfigDir());
+        return;
+    }
+    if (unread_file && access(path, F_OK) == 0) {
+        std::fprintf(stderr,
+                     "abuzelbo: %s could not be read when the game started; the settings are not saved over it\n",
+                     path);
+        return;
+    }
+    if (!SaveTarget(path, target, sizeof target) ||
+        std::snprintf(temp, sizeof temp, "%s.XXXXXX", target) >= static_cast<int>(sizeof temp)) {
+        std::fprintf(stderr, "abuzelbo: cannot follow the link %s: %s; the settings are not saved\n", path,
+                     std::strerror(errno));
+        return;
+    }
+    if (FileHoldsBlock(target, block)) return;
     if (!EnsureConfigDir()) {
         std::fprintf(stderr, "abuzelbo: cannot make the folder %s: %s; the settings are not saved\n", ConfigDir(),
                      std::strerror(errno));
         return;
     }
-    if (!WriteFlushedFile(temp, block)) {
-        std::fprintf(stderr, "abuzelbo: cannot write %s: %s; the settings are not saved\n", temp,
-                     std::strerror(errno));
-        unlink(temp);
+    // The new file keeps the old one's permissions.
+    struct stat old_file;
+    const mode_t mode = stat(target, &old_file) == 0 ? old_file.st_mode & 07777 : 0644;
+    if (!WriteFlushedFile(temp, mode, block)) {
+        std::fprintf(stderr, "abuzelbo: cannot write a new settings file beside %s: %s; the settings are not saved\n",
+                     target, std::strerror(errno));
         return;
     }
     if (save_check && !save_check(temp)) return;
-    if (std::rename(temp, path) != 0) {
-        std::fprintf(stderr, "abuzelbo: cannot replace %s: %s; the settings are not saved\n", path,
+    if (std::rename(temp, target) != 0) {
+        std::fprintf(stderr, "abuzelbo: cannot replace %s: %s; the settings are not saved\n", target,
                      std::strerror(errno));
         unlink(temp);
         return;
     }
-    FlushFolder(ConfigDir());
+    FolderOf(target, folder, sizeof folder);
+    FlushFolder(folder);
 }

@@ -18,14 +18,21 @@ bool SettingsFilePath(char* buffer, std::size_t size);
 
 // Reads the settings file into the live state. 1 when it was read and
 // accepted; 0 when it is missing or rejected. A rejected file (short, or
-// with a foreign size or tag) is kept beside it as ".bad", with a line on
-// stderr saying so, and the live state is left as it was.
+// with a foreign size or tag) is kept beside it as ".bad" (earlier ones as
+// ".bad.1" to ".bad.4"), with a line on stderr saying so, and the live
+// state is left as it was. A file that is there but cannot be read (no
+// permission, a folder, a FIFO) is said on stderr and never saved over.
+// The settings folder is locked from here to the end of the game; a
+// second game on the same folder is told so, plays, and saves nothing.
+// A saved game out of what play can reach is dropped, with a line.
 i32 LoadSettings();
 // Players, hiscores and options as they are on a first start.
 void SetDefaultSettings();
 // Writes the live state, with the window's place and the speed, to the
-// settings file in one step: a crash while saving leaves the old file as
-// it was. A folder that cannot be written gives one line on stderr.
+// settings file in one step: a new file of its own name beside it, flushed,
+// renamed over it, the folder flushed; a crash while saving leaves the old
+// file as it was. A symlinked file is saved through to the file it names.
+// A folder that cannot be written gives one line on stderr.
 void SaveSettings();
 
 // The block as bytes: the live state in, the live state out. Decoding

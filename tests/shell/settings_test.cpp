@@ -1,6 +1,9 @@
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -175,7 +178,7 @@ TEST_F(Settings, DefaultsWhenThereIsNoFile) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(LoadSettings(), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_FALSE(fs::exists(file));
 
     u8 block[SETTINGS_SIZE];
     EncodeSettings(block);
@@ -195,7 +198,6 @@ TEST_F(Settings, DefaultsWhenThereIsNoFile) {
     EXPECT_EQ(Bytes(block, block + SETTINGS_SIZE), expected);
     EXPECT_EQ(CurrentPlayer(), &players[0]);
 
-    // The first save makes the folder.
     SaveSettings();
     EXPECT_EQ(ReadFile(file).size(), SETTINGS_SIZE);
 }
@@ -246,6 +248,113 @@ INSTANTIATE_TEST_SUITE_P(
                                100},
                       LoadCase{"saved speed below zero", [](Bytes& b) { Put32(b, 12028, 0xFFFFFFF6); }, true, 100}),
     [](const ::testing::TestParamInfo<LoadCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// What the start finds in place of a readable settings file. The player's
+// thing must come through the game untouched, whatever it is.
+struct UnreadCase {
+    const char* what;
+    void (*make)(const fs::path& file);
+    const char* why;
+    bool (*unchanged)(const fs::path& file);
+};
+
+const Bytes& PlayersFile() {
+    static const Bytes bytes = CraftedBlock();
+    return bytes;
+}
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs `check` as a user who may not read a root-owned 0600 file, as a
+// game started once with sudo leaves it; without root rights, the file is
+// made mode 000 and `check` runs here. Gives what `check` returned.
+bool AsPlainUser(bool (*check)(const fs::path&), const fs::path& file) {
+    if (getuid() != 0) return check(file);
+    // The folder stays ours to write: the game could replace the file.
+    fs::permissions(file.parent_path(), fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgid(65534) == 0 && setuid(65534) == 0 && check(file);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Loads and saves once over `file`; true when the game said why it could
+// not read it, played on with the defaults and saved nothing over it.
+bool LoadAndSaveLeaveItAlone(const fs::path& file, const char* why) {
+    testing::internal::CaptureStderr();
+    const i32 loaded = LoadSettings();
+    if (!loaded) SetDefaultSettings();
+    std::strcpy(players[0].name, "Played today");
+    SaveSettings();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string read_line = "cannot read " + file.string() + ": " + why;
+    const bool told = said.find(read_line) != std::string::npos &&
+                      said.find("could not be read when the game started; the settings are not saved") !=
+                          std::string::npos;
+    if (!told) std::fprintf(stderr, "said: %s\n", said.c_str());
+    return loaded == 0 && told && std::string(players[1].name) == "Player 2";
+}
+
+class SettingsUnread : public Settings, public ::testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(SettingsUnread, IsNeverSavedOver) {
+    const UnreadCase& c = GetParam();
+    fs::create_directories(dir);
+    c.make(file);
+    if (std::string(c.what) == "no read permission") {
+        static const char* why;
+        why = c.why;
+        EXPECT_TRUE(AsPlainUser([](const fs::path& f) { return LoadAndSaveLeaveItAlone(f, why); }, file));
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    } else {
+        EXPECT_TRUE(LoadAndSaveLeaveItAlone(file, c.why));
+    }
+    EXPECT_TRUE(c.unchanged(file));
+    EXPECT_FALSE(fs::exists(dir / "kvwinconf.dat.bad"));
+
+    // Once the player has taken it away, the game saves again.
+    fs::remove_all(file);
+    std::strcpy(players[0].name, "Played today");
+    SaveSettings();
+    SetDefaultSettings();
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_STREQ(players[0].name, "Played today");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsUnread,
+    ::testing::Values(
+        UnreadCase{"no read permission",
+                   [](const fs::path& f) {
+                       WriteBytes(f, PlayersFile());
+                       fs::permissions(f, getuid() == 0 ? fs::perms::owner_read | fs::perms::owner_write
+                                                        : fs::perms::none);
+                   },
+                   "Permission denied", [](const fs::path& f) { return ReadBytes(f) == PlayersFile(); }},
+        UnreadCase{"a FIFO", [](const fs::path& f) { mkfifo(f.c_str(), 0644); }, "it is not a regular file",
+                   [](const fs::path& f) { return fs::is_fifo(f); }},
+        UnreadCase{"a folder",
+                   [](const fs::path& f) {
+                       fs::create_directories(f);
+                       WriteBytes(f / "inside", PlayersFile());
+                   },
+                   "it is a folder", [](const fs::path& f) { return ReadBytes(f / "inside") == PlayersFile(); }}),
+    [](const ::testing::TestParamInfo<UnreadCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -308,6 +417,165 @@ TEST_F(Settings, SaveStoppedBeforeTheRenameLeavesTheOldFile) {
     SetDefaultSettings();
     ASSERT_EQ(LoadSettings(), 1);
     EXPECT_STREQ(players[0].name, "Changed");
+}
+
+// Another game's new file under the name every game once used is not ours
+// to empty or to rename.
+TEST_F(Settings, ASaveWritesANewFileOfItsOwn) {
+    fs::create_directories(dir);
+    const Bytes others = {'o', 't', 'h', 'e', 'r'};
+    WriteBytes(dir / "kvwinconf.dat.new", others);
+    static std::string written;
+    SetSettingsSaveCheck([](const char* path) {
+        written = path;
+        return true;
+    });
+    SaveSettings();
+    EXPECT_EQ(fs::path(written).parent_path(), dir);
+    EXPECT_NE(written, (dir / "kvwinconf.dat.new").string());
+    EXPECT_FALSE(fs::exists(written));
+    EXPECT_EQ(ReadBytes(dir / "kvwinconf.dat.new"), others);
+    EXPECT_EQ(ReadFile(file).size(), SETTINGS_SIZE);
+}
+
+// Two games on one folder: the second is told at its start and saves
+// nothing, so the first one's save is not thrown away.
+TEST_F(Settings, ASecondGameOnTheFolderDoesNotSave) {
+    WriteFile(CraftedBlock());
+    int started[2], finish[2];
+    ASSERT_EQ(pipe(started), 0);
+    ASSERT_EQ(pipe(finish), 0);
+    const pid_t first = fork();
+    if (first == 0) {
+        // The first game: starts, plays, and saves when told to end.
+        const bool loaded = LoadSettings() == 1;
+        std::strcpy(players[0].name, "First game");
+        char go = 0;
+        const bool told = write(started[1], "s", 1) == 1 && read(finish[0], &go, 1) == 1;
+        SaveSettings();
+        _exit(loaded && told ? 0 : 1);
+    }
+    char s = 0;
+    ASSERT_EQ(read(started[0], &s, 1), 1);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSettings(), 1);  // the second game still reads the players
+    std::strcpy(players[0].name, "Second game");
+    SaveSettings();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("another game is using the settings in " + dir.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("the settings are not saved"), std::string::npos) << said;
+    EXPECT_EQ(ReadFile(file), CraftedBlock());
+
+    ASSERT_EQ(write(finish[1], "f", 1), 1);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {started[0], started[1], finish[0], finish[1]}) close(fd);
+    SetDefaultSettings();
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_STREQ(players[0].name, "First game");
+
+    // With the first game gone, the folder is this one's.
+    std::strcpy(players[0].name, "Second game");
+    SaveSettings();
+    SetDefaultSettings();
+    ASSERT_EQ(LoadSettings(), 1);
+    EXPECT_STREQ(players[0].name, "Second game");
+}
+
+// A settings file the player keeps elsewhere through a link stays a link;
+// the save goes to the file it names, even one not made yet.
+TEST_F(Settings, ASymlinkIsSavedThrough) {
+    const struct {
+        const char* what;
+        bool target_exists;
+        const char* link;  // relative to the folder, or absolute when it starts with '/'
+    } cases[] = {
+        {"relative link to a file", true, "kept/mine.dat"},
+        {"link to a file not made yet", false, "kept/mine.dat"},
+        {"absolute link", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "kept");
+        const fs::path target = dir / "kept" / "mine.dat";
+        if (c.target_exists) WriteBytes(target, CraftedBlock());
+        fs::create_symlink(c.link[0] ? fs::path(c.link) : target, file);
+        SetDefaultSettings();
+        EXPECT_EQ(LoadSettings(), c.target_exists ? 1 : 0);
+        std::strcpy(players[0].name, "Saved through");
+        SaveSettings();
+        EXPECT_TRUE(fs::is_symlink(file));
+        const Bytes saved = ReadBytes(target);
+        ASSERT_EQ(saved.size(), SETTINGS_SIZE);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&saved[PLAYERS_AT])), "Saved through");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "kept"), fs::directory_iterator()), 1);
+    }
+}
+
+// Every damaged file is kept, the newest as ".bad", a few before it
+// numbered; the oldest goes once there are five.
+TEST_F(Settings, DamagedFilesAreKeptNumbered) {
+    for (u8 n = 1; n <= 7; n++) {
+        WriteFile(Bytes(100, n));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(LoadSettings(), 0);
+        testing::internal::GetCapturedStderr();
+    }
+    const std::pair<const char*, u8> kept[] = {
+        {"kvwinconf.dat.bad", 7}, {"kvwinconf.dat.bad.1", 6}, {"kvwinconf.dat.bad.2", 5},
+        {"kvwinconf.dat.bad.3", 4}, {"kvwinconf.dat.bad.4", 3}};
+    for (const auto& [name, n] : kept) EXPECT_EQ(ReadBytes(dir / name), Bytes(100, n)) << name;
+    EXPECT_FALSE(fs::exists(dir / "kvwinconf.dat.bad.5"));
+}
+
+// A saved game no play can leave (a damaged or hand-made file) is dropped,
+// the player and the rest of the file kept.
+TEST_F(Settings, SavedGamesOutsideWhatPlayReachesAreDropped) {
+    const struct {
+        i32 lives, level, score;
+        bool kept;
+    } cases[] = {
+        {3, 2, 4200, true},
+        {999, 4, 999999999, true},
+        {0, 0, 0, true},
+        {INT32_MAX, 2, 4200, false},
+        {129000000, 2, 4200, false},
+        {-1, 2, 4200, false},
+        {3, INT32_MAX, 4200, false},
+        {3, 5, 4200, false},
+        {3, -1, 4200, false},
+        {3, 2, INT32_MAX, false},
+        {3, 2, -5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lives << " lives, level " << c.level << ", " << c.score);
+        Bytes bytes = CraftedBlock();
+        const std::size_t at = PLAYERS_AT + PLAYER_BYTES * 2;
+        Put32(bytes, at + 112, static_cast<u32>(c.lives));
+        Put32(bytes, at + 116, static_cast<u32>(c.level));
+        Put32(bytes, at + 120, static_cast<u32>(c.score));
+        WriteFile(bytes);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(LoadSettings(), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(players[2].name, "Maryam 2");
+        EXPECT_EQ(players[2].best[0].score, 10002);
+        EXPECT_EQ(players[3].saved_lives, 3);
+        if (c.kept) {
+            EXPECT_EQ(players[2].saved_lives, c.lives);
+            EXPECT_EQ(players[2].saved_level, c.level);
+            EXPECT_EQ(players[2].saved_score, c.score);
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(players[2].saved_lives, 0);
+            EXPECT_EQ(players[2].saved_level, 0);
+            EXPECT_EQ(players[2].saved_score, 0);
+            EXPECT_NE(said.find("the saved game of Maryam 2"), std::string::npos) << said;
+        }
+    }
 }
 
 TEST_F(Settings, FolderThatCannotBeWrittenIsOneLineAndNoSave) {
