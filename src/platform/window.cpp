@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cstdio>
@@ -33,6 +34,21 @@ void NeedDisplay() {
     std::fprintf(stderr,
                  "abuzelbo: no display to open a window on: the game needs a desktop session "
                  "(DISPLAY for X11 or WAYLAND_DISPLAY for Wayland)\n");
+}
+
+// A closed terminal (SIGHUP) ends the game as SIGTERM does: SDL turns that
+// into a quit request, and the game saves on its way out. A SIGHUP that
+// was ignored when we started (nohup) stays ignored.
+void HangUpAsTerminate(int) { raise(SIGTERM); }
+
+void EndOnHangUpLikeTerminate() {
+    struct sigaction term {}, hup {};
+    if (sigaction(SIGTERM, nullptr, &term) != 0 || term.sa_handler == SIG_DFL || term.sa_handler == SIG_IGN) return;
+    if (sigaction(SIGHUP, nullptr, &hup) != 0 || hup.sa_handler != SIG_DFL) return;
+    struct sigaction on_hup {};
+    on_hup.sa_handler = HangUpAsTerminate;
+    sigemptyset(&on_hup.sa_mask);
+    sigaction(SIGHUP, &on_hup, nullptr);
 }
 
 }  // namespace
@@ -73,6 +89,7 @@ bool StartPlatform(bool run_headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    EndOnHangUpLikeTerminate();
     // Pads are welcome but not needed.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "abuzelbo: no gamepads: %s\n", SDL_GetError());

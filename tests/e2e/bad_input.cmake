@@ -134,6 +134,29 @@ foreach(run "input_is_a_device;--input;/dev/zero;it is not a regular file"
 endforeach()
 file(REMOVE ${OUT}/huge_script.txt)
 
+# A closed terminal (HUP), kill (TERM) and Ctrl+C (INT) end the game as
+# closing its window does: the settings are saved on the way out. The
+# signal comes once the game is past its third frame. (A shell starts its
+# background jobs with SIGINT ignored; env gives the game the default back,
+# as a terminal's Ctrl+C finds it.)
+foreach(signal HUP TERM INT)
+  set(cfg ${OUT}/signal_${signal})
+  execute_process(
+    COMMAND sh -c "env --default-signal=INT \"$0\" --headless --frames 1000000 --data \"$1\" --config \"$2\" --dump 3:\"$2.txt\" &
+                   game=$!
+                   tries=0
+                   while [ ! -s \"$2.txt\" ] && [ $tries -lt 1200 ]; do sleep 0.05; tries=$((tries + 1)); done
+                   kill -${signal} $game
+                   wait $game"
+            ${GAME} ${DATA} ${cfg}
+    RESULT_VARIABLE rc
+    ERROR_VARIABLE err
+    TIMEOUT 120)
+  if(NOT rc STREQUAL "0" OR NOT EXISTS ${cfg}/kvwinconf.dat)
+    set(failures "${failures}\nSIG${signal}: exit ${rc}, settings saved: ${cfg}/kvwinconf.dat exists? (want exit 0 and a saved file):\n${err}")
+  endif()
+endforeach()
+
 # A game word a demo's line cannot keep is refused before anything is
 # recorded.
 expect(record_word_with_tab 2 "holds a control character, which a demo cannot keep"
