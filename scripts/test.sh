@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds (with AddressSanitizer and UBSan) and runs every test.
+# Sets up, builds (with AddressSanitizer and UBSan) and runs every test;
+# then builds the game as players get it (optimised, no sanitizers) and
+# plays the demos on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh -DZELBO_SANITIZE=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The optimised game alone, with its data and what the demos need: the unit
+# tests are not built a second time.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELBO_SANITIZE=OFF >/dev/null
+cmake --build build-release -j"$(nproc)" --target abuzelbo game_data levelgen
+ctest --test-dir build-release --output-on-failure -j"$(nproc)" -R '^demo[.]'
