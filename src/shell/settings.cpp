@@ -234,6 +234,10 @@ bool WriteAll(int fd, const u8* bytes, std::size_t size) {
     return true;
 }
 
+// What a new settings file's name has after the settings file's own name,
+// before mkostemp's six characters.
+constexpr const char* NEW_FILE_MARK = ".new-";
+
 // Writes the block to a new file of a name no other game uses, made from
 // `temp` ("....XXXXXX", which gets the name), flushed to the disk, with the
 // permissions `mode`. Sets errno on failure.
@@ -320,12 +324,15 @@ void LockSettingsFolder() {
 }
 
 // A new file a save left behind when its game was killed before the
-// rename: "kvwinconf.dat." and the six letters or digits mkostemp chose.
+// rename: the settings file's name, NEW_FILE_MARK and the six letters or
+// digits mkostemp chose. A name of the player's own ("kvwinconf.dat.old")
+// never looks like one.
 bool IsLeftoverNewFile(const char* name) {
-    const std::size_t base = std::strlen(SETTINGS_FILE_NAME);
-    if (std::strncmp(name, SETTINGS_FILE_NAME, base) != 0 || name[base] != '.' || std::strlen(name + base + 1) != 6)
+    const std::size_t base = std::strlen(SETTINGS_FILE_NAME), mark = std::strlen(NEW_FILE_MARK);
+    if (std::strncmp(name, SETTINGS_FILE_NAME, base) != 0 || std::strncmp(name + base, NEW_FILE_MARK, mark) != 0 ||
+        std::strlen(name + base + mark) != 6)
         return false;
-    for (const char* c = name + base + 1; *c; c++)
+    for (const char* c = name + base + mark; *c; c++)
         if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
     return true;
 }
@@ -487,7 +494,7 @@ void SaveSettings() {
         return;
     }
     if (!SaveTarget(path, target, sizeof target) ||
-        std::snprintf(temp, sizeof temp, "%s.XXXXXX", target) >= static_cast<int>(sizeof temp)) {
+        std::snprintf(temp, sizeof temp, "%s%sXXXXXX", target, NEW_FILE_MARK) >= static_cast<int>(sizeof temp)) {
         std::fprintf(stderr, "abuzelbo: cannot follow the link %s: %s; the settings are not saved\n", path,
                      std::strerror(errno));
         return;

@@ -436,6 +436,15 @@ TEST_F(Settings, ASaveWritesANewFileOfItsOwn) {
     EXPECT_FALSE(fs::exists(written));
     EXPECT_EQ(ReadBytes(dir / "kvwinconf.dat.new"), others);
     EXPECT_EQ(ReadFile(file).size(), SETTINGS_SIZE);
+
+    // The start clears away only what a killed save left, not the
+    // player's own copies.
+    WriteBytes(dir / "kvwinconf.dat.backup", others);
+    WriteBytes(dir / "kvwinconf.dat.new-Ab12Cd", others);
+    EXPECT_EQ(LoadSettings(), 1);
+    EXPECT_EQ(ReadBytes(dir / "kvwinconf.dat.backup"), others);
+    EXPECT_EQ(ReadBytes(dir / "kvwinconf.dat.new"), others);
+    EXPECT_FALSE(fs::exists(dir / "kvwinconf.dat.new-Ab12Cd"));
 }
 
 // Two games on one folder: the second is told at its start and saves
