@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
+#include "platform/graphics_device.h"
 #include "platform/png_file.h"
 #include "platform/present_internal.h"
 #include "platform/sdl_window.h"
@@ -74,11 +76,25 @@ void DropRenderer() {
     vsync_state = -1;
 }
 
+// Mesa's own switch to drawing with the processor.
+bool SoftwareOpenGlAsked() {
+    const char* value = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    return value && *value && std::strcmp(value, "0") != 0 && std::strcmp(value, "false") != 0;
+}
+
+// The renderer is made only where it may draw with a graphics card, and
+// then kept when it does. Starting OpenGL that turns out to be done in
+// software would cost the start-up most of its time and memory, to be
+// thrown away.
+PresentRoute RouteForThisMachine() {
+    if (!GraphicsDeviceUsable() || SoftwareOpenGlAsked()) return PRESENT_INTO_WINDOW;
+    return MakeRenderer() && RendererDrawsOnProcessor() ? PRESENT_INTO_WINDOW : PRESENT_THROUGH_RENDERER;
+}
+
 void ChooseRoute() {
     if (route != PRESENT_CHOOSE) return;
     route = asked_route;
-    if (route == PRESENT_CHOOSE) route = MakeRenderer() && RendererDrawsOnProcessor() ? PRESENT_INTO_WINDOW
-                                                                                      : PRESENT_THROUGH_RENDERER;
+    if (route == PRESENT_CHOOSE) route = RouteForThisMachine();
     if (route != PRESENT_INTO_WINDOW) return;
     DropRenderer();
     // Without this SDL would hand the window's pixels to a renderer of its
@@ -134,38 +150,28 @@ const Uint32* WindowColours(const u8 palette[768], const SDL_PixelFormat* format
     return colours;
 }
 
-// The widest window the scaling below serves; a wider one is shown through
-// the renderer.
-constexpr i32 kWidestWindow = 16384;
-
-// Scales the picture into `fit` of the window's pixels, nearest picture
-// pixel for each, black around it. A row of the window is converted once
-// and copied down for the rows that show the same picture row.
-void ScaleIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const Uint32* colours,
+// Scales the picture into the window's own pixels; false when the window
+// is too wide for the scaling's tables (the renderer shows it then).
+bool ScaleIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const Uint32* colours,
                      const PictureRect& fit, SDL_Surface* surface) {
-    static i32 source_x[kWidestWindow];  // a fixed table: nothing is allocated in a frame
-    for (i32 x = 0; x < fit.width; x++) source_x[x] = static_cast<i32>(static_cast<i64>(x) * width / fit.width);
-    auto* base = static_cast<u8*>(surface->pixels);
-    const auto row_at = [&](i32 y) { return reinterpret_cast<Uint32*>(base + static_cast<std::size_t>(y) * surface->pitch); };
-    const std::size_t row_bytes = static_cast<std::size_t>(surface->w) * sizeof(Uint32);
-    i32 last_source_y = -1;
-    for (i32 y = 0; y < surface->h; y++) {
-        Uint32* row = row_at(y);
-        if (y < fit.top || y >= fit.top + fit.height) {
-            std::memset(row, 0, row_bytes);
-            continue;
-        }
-        const i32 source_y = static_cast<i32>(static_cast<i64>(y - fit.top) * height / fit.height);
-        if (source_y == last_source_y) {
-            std::memcpy(row, row_at(y - 1), row_bytes);
-            continue;
-        }
-        last_source_y = source_y;
-        const u8* src = pixels + static_cast<std::size_t>(source_y) * pitch;
-        std::fill(row, row + fit.left, 0u);
-        Uint32* out = row + fit.left;
-        for (i32 x = 0; x < fit.width; x++) out[x] = colours[src[source_x[x]]];
-        std::fill(row + fit.left + fit.width, row + surface->w, 0u);
+    return ScaleToWindowPixels(pixels, width, height, pitch, colours, fit, static_cast<u32*>(surface->pixels), surface->w,
+                               surface->h, surface->pitch);
+}
+
+// One picture row into `out`: each picture pixel looked up once and
+// repeated, `kScale` times or as many times as `spans` says.
+template <int kScale>
+void ScaleRow(const u8* src, i32 width, const u32* colours, u32* out) {
+    for (i32 x = 0; x < width; x++) {
+        const u32 colour = colours[src[x]];
+        for (int k = 0; k < kScale; k++) *out++ = colour;
+    }
+}
+
+void SpreadRow(const u8* src, i32 width, const u16* spans, const u32* colours, u32* out) {
+    for (i32 x = 0; x < width; x++) {
+        const u32 colour = colours[src[x]];
+        for (u16 k = 0; k < spans[x]; k++) *out++ = colour;
     }
 }
 
@@ -208,13 +214,14 @@ bool PresentIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const
                        bool wait_for_vsync) {
     SDL_Window* window = GameSdlWindow();
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;  // remade after a size change
-    if (!surface || surface->format->BytesPerPixel != 4 || surface->w > kWidestWindow) return false;
+    if (!surface || surface->format->BytesPerPixel != 4) return false;
     if (surface->w < 1 || surface->h < 1) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
     const PictureRect fit = PictureInClientArea(width, height, surface->w, surface->h);
-    ScaleIntoWindow(pixels, width, height, pitch, WindowColours(palette, surface->format), fit, surface);
-    if (capture_client_area) ReadBackWindow(surface);
+    const bool scaled = ScaleIntoWindow(pixels, width, height, pitch, WindowColours(palette, surface->format), fit, surface);
+    if (scaled && capture_client_area) ReadBackWindow(surface);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (!scaled) return false;
     if (wait_for_vsync) WaitLikeTheDisplay(window);
     SDL_UpdateWindowSurface(window);
     return true;
@@ -250,6 +257,53 @@ void ConvertToDisplayColours(const u8* pixels, i32 width, i32 height, i32 pitch,
         Uint32* row = reinterpret_cast<Uint32*>(reinterpret_cast<u8*>(out) + static_cast<std::size_t>(y) * out_pitch);
         for (i32 x = 0; x < width; x++) row[x] = colours[src[x]];
     }
+}
+
+bool ScaleToWindowPixels(const u8* pixels, i32 width, i32 height, i32 pitch, const u32 colours[256],
+                         const PictureRect& fit, u32* out, i32 out_w, i32 out_h, i32 out_pitch) {
+    // A fixed table: nothing is allocated in a frame.
+    static u16 spans[kWidestScaledPicture];
+    if (width > kWidestScaledPicture || fit.width > 65535 || fit.left < 0 || fit.top < 0 ||
+        fit.left + fit.width > out_w || fit.top + fit.height > out_h)
+        return false;
+    // Window column x shows picture column x * width / fit.width, so
+    // picture column c covers the window columns from c * fit.width / width
+    // up, rounded up.
+    const auto first_column = [&](i32 c) { return (static_cast<i64>(c) * fit.width + width - 1) / width; };
+    for (i32 c = 0; c < width; c++) spans[c] = static_cast<u16>(first_column(c + 1) - first_column(c));
+    const i32 scale = fit.width % width == 0 ? fit.width / width : 0;
+
+    auto* base = reinterpret_cast<u8*>(out);
+    const auto row_at = [&](i32 y) { return reinterpret_cast<u32*>(base + static_cast<std::size_t>(y) * out_pitch); };
+    const std::size_t row_bytes = static_cast<std::size_t>(out_w) * sizeof(u32);
+    i32 last_source_y = -1;
+    for (i32 y = 0; y < out_h; y++) {
+        u32* row = row_at(y);
+        if (y < fit.top || y >= fit.top + fit.height) {
+            std::memset(row, 0, row_bytes);
+            continue;
+        }
+        // A window row showing the same picture row as the one above is a
+        // copy of it.
+        const i32 source_y = static_cast<i32>(static_cast<i64>(y - fit.top) * height / fit.height);
+        if (source_y == last_source_y) {
+            std::memcpy(row, row_at(y - 1), row_bytes);
+            continue;
+        }
+        last_source_y = source_y;
+        const u8* src = pixels + static_cast<std::size_t>(source_y) * pitch;
+        std::fill(row, row + fit.left, 0u);
+        u32* inside = row + fit.left;
+        switch (scale) {
+        case 1: ScaleRow<1>(src, width, colours, inside); break;
+        case 2: ScaleRow<2>(src, width, colours, inside); break;
+        case 3: ScaleRow<3>(src, width, colours, inside); break;
+        case 4: ScaleRow<4>(src, width, colours, inside); break;
+        default: SpreadRow(src, width, spans, colours, inside); break;
+        }
+        std::fill(row + fit.left + fit.width, row + out_w, 0u);
+    }
+    return true;
 }
 
 PictureRect FitPicture(i32 width, i32 height, i32 out_w, i32 out_h, bool keep_shape) {

@@ -52,6 +52,15 @@ PresentRoute CurrentPresentRoute();
 void ConvertToDisplayColours(const u8* pixels, i32 width, i32 height, i32 pitch, const u8 palette[768], u32* out,
                              i32 out_pitch);
 
+// The conversion a window's own pixels get: the picture scaled into `fit`
+// of an out_w x out_h output, each output pixel the nearest picture pixel
+// in its 32-bit colour from `colours`, black around it; rows `out_pitch`
+// bytes apart. False (nothing drawn) for a picture wider than
+// kWidestScaledPicture or a `fit` outside the output.
+constexpr i32 kWidestScaledPicture = 4096;
+bool ScaleToWindowPixels(const u8* pixels, i32 width, i32 height, i32 pitch, const u32 colours[256],
+                         const PictureRect& fit, u32* out, i32 out_w, i32 out_h, i32 out_pitch);
+
 struct PresentedPicture {
     i32 width = 0;
     i32 height = 0;

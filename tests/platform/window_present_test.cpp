@@ -129,6 +129,7 @@ TEST_P(WindowPresentation, AResizedWindowKeepsThePicturesShape) {
         i32 w, h;
         PictureRect area;
     } cases[] = {
+        {3 * kWidth, 3 * kHeight, {0, 0, 3 * kWidth, 3 * kHeight}},
         {1000, 700, {0, 37, 1000, 625}},
         {700, 1000, {0, 281, 700, 437}},
         {333, 201, {6, 0, 321, 201}},
