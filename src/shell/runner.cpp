@@ -133,7 +133,10 @@ RunnerState runner;
 struct Measurements {
     std::chrono::steady_clock::time_point frame_start;
     std::vector<double> frame_us;
+    std::vector<double> floor_us;  // a copy floor sampled after each frame
     std::vector<u32> display;  // the converted picture
+    std::vector<u8> floor_window;
+    std::vector<u32> floor_display;
 };
 Measurements measured;
 
@@ -158,25 +161,26 @@ void ConvertLastPicture() {
 }
 
 // The least any frame must do: copy a play area's window out of the
-// backdrop and convert it once.
-double CopyFloorMicroseconds() {
+// backdrop and convert it once. Sampled once after every frame, so a
+// change in the machine's speed during the run moves frames and floor
+// alike.
+void SampleCopyFloor(u32 frame) {
     const DDSurface* backdrop = lpDDBackdrop;
-    if (!backdrop || backdrop->width < GWIDTH || backdrop->height < GHEIGHT) return 0;
-    std::vector<u8> window(static_cast<std::size_t>(GWIDTH) * GHEIGHT);
-    std::vector<u32> display(window.size());
-    u8 palette[768];
-    for (int i = 0; i < 768; i++) palette[i] = static_cast<u8>(i * 7);
-    std::vector<double> times;
-    for (int rep = 0; rep < 2000; rep++) {
-        const auto start = std::chrono::steady_clock::now();
-        const int left = rep % (backdrop->width - GWIDTH + 1);
-        for (int y = 0; y < GHEIGHT; y++)
-            std::memcpy(&window[static_cast<std::size_t>(y) * GWIDTH],
-                        backdrop->memory + static_cast<std::size_t>(y) * backdrop->pitch + left, GWIDTH);
-        ConvertToDisplayColours(window.data(), GWIDTH, GHEIGHT, GWIDTH, palette, display.data(), GWIDTH * 4);
-        times.push_back(MicrosecondsSince(start));
-    }
-    return Median(times);
+    if (!backdrop || backdrop->width < GWIDTH || backdrop->height < GHEIGHT) return;
+    std::vector<u8>& window = measured.floor_window;
+    std::vector<u32>& display = measured.floor_display;
+    window.resize(static_cast<std::size_t>(GWIDTH) * GHEIGHT);
+    display.resize(window.size());
+    // The frame's own palette, so neither finds the colour table made
+    // for another.
+    const u8* palette = LastPresentedPicture().palette;
+    const auto start = std::chrono::steady_clock::now();
+    const int left = static_cast<int>(frame % static_cast<u32>(backdrop->width - GWIDTH + 1));
+    for (int y = 0; y < GHEIGHT; y++)
+        std::memcpy(&window[static_cast<std::size_t>(y) * GWIDTH],
+                    backdrop->memory + static_cast<std::size_t>(y) * backdrop->pitch + left, GWIDTH);
+    ConvertToDisplayColours(window.data(), GWIDTH, GHEIGHT, GWIDTH, palette, display.data(), GWIDTH * 4);
+    measured.floor_us.push_back(MicrosecondsSince(start));
 }
 
 void Fail(const std::string& message);
@@ -211,7 +215,9 @@ void PrintMeasurements() {
     std::vector<double> steady(measured.frame_us.begin() + static_cast<std::ptrdiff_t>(std::min(kSkipped, measured.frame_us.size())),
                                measured.frame_us.end());
     const double frame = Median(steady);
-    const double floor = CopyFloorMicroseconds();
+    const std::vector<double>& floors = measured.floor_us;
+    const double floor =
+        Median(std::vector<double>(floors.begin() + static_cast<std::ptrdiff_t>(std::min(kSkipped, floors.size())), floors.end()));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("measure: frames %zu, frame %.1f us (median), copy floor %.1f us, ratio %.2f, peak memory %ld KB\n",
@@ -359,6 +365,7 @@ void AfterFrame() {
     if (runner.options.measure) {
         ConvertLastPicture();
         measured.frame_us.push_back(MicrosecondsSince(measured.frame_start));
+        SampleCopyFloor(runner.frames_run);
     }
     const u32 frame = ++runner.frames_run;
     if (runner.replaying) {
