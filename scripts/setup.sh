@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev
   libgtest-dev libbenchmark-dev
   fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
+  tesseract-ocr
   espeak-ng fluidsynth timgm6mb-soundfont libebur128-dev
   xvfb xauth
   desktop-file-utils appstream dpkg-dev lintian reuse

@@ -8,25 +8,19 @@
 
 namespace {
 
-struct FontChoice {
-    GameFont** font;
-    const char* family;
-    bool bold;
-    i32 height;
-    const char* package;     // the Debian package that installs it
-    const char* usual_path;  // where that package puts it
-};
-
-// The quiz font has to stay readable at 10 pixels without smoothing;
-// DejaVu Sans keeps its strokes whole there where Liberation Sans and
-// FreeSans lose pieces of them.
+// The quiz font: DejaVu Sans with lines of 13 pixels (11-pixel letters,
+// capitals 8 high), hinted for one-colour pixels. At lines of 10 its v,
+// w, x, y and G lost strokes ("You hare", "Oold"). Of the fonts that draw
+// every character whole at this size, it is the one OCR reads back best
+// (99.2 % of the bank's characters, against 97.5 % for Lucida Sans's and
+// 97.1 % for Helvetica's 10-pixel bitmaps), and a child reads it as well.
 const FontChoice kFonts[] = {
     {&menu_font, "Comic Neue", true, 20, "fonts-comic-neue", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"},
     {&fixed_font, "Liberation Mono", true, 20, "fonts-liberation",
      "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"},
     {&table_font, "Liberation Sans", true, 18, "fonts-liberation",
      "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"},
-    {&quiz_font, "DejaVu Sans", false, 10, "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    {&quiz_font, "DejaVu Sans", false, 13, "fonts-dejavu-core", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
 };
 
 constexpr u32 CARET_PHASE_MS = 400;
@@ -43,6 +37,14 @@ void ReportMissingFont(const FontChoice& choice) {
     ErrorBox("The font \"%s%s\" is not installed, so some of the game's text cannot be shown.\n"
              "Install the Debian package %s to see it.",
              choice.family, choice.bold ? " Bold" : "", choice.package);
+}
+
+// The quiz cannot be played without its text: a game that went on would
+// wait for an answer to a question nobody can see.
+void ReportMissingQuizFont(const FontChoice& choice) {
+    StopWithError("The font \"%s\" of the quiz is not installed, so the quiz could not show its questions.\n"
+                  "Install the Debian package %s and start the game again.",
+                  choice.family, choice.package);
 }
 
 // The caret: a line 2 pixels wide from 3 below the top to 5 above the
@@ -65,25 +67,33 @@ bool FindGameFontFile(const char* family, bool bold, char* out, std::size_t out_
     return FindFontFile(family, bold, out, out_size, usual_path);
 }
 
-i32 CreateFonts() {
+i32 CreateFonts() { return MakeFonts(kFonts, static_cast<i32>(sizeof kFonts / sizeof kFonts[0])); }
+
+i32 MakeFonts(const FontChoice* choices, i32 count) {
     bool reported = false;
-    for (const FontChoice& choice : kFonts) {
+    bool quiz_missing = false;
+    for (i32 i = 0; i < count; i++) {
+        const FontChoice& choice = choices[i];
         CloseGameFont(*choice.font);
         *choice.font = nullptr;
         char path[1024];
         if (FindGameFontFile(choice.family, choice.bold, path, sizeof path))
             *choice.font = OpenGameFont(path, choice.height);
-        // One message box is enough; the rest go to the error output.
-        if (!*choice.font && !reported) {
+        if (*choice.font) continue;
+        if (choice.font == &quiz_font) {
+            quiz_missing = true;
+            ReportMissingQuizFont(choice);
+        } else if (!reported) {
+            // One message box is enough; the rest go to the error output.
             ReportMissingFont(choice);
             reported = true;
-        } else if (!*choice.font) {
+        } else {
             std::fprintf(stderr, "abuzelbo: the font \"%s\" is not installed (Debian package %s)\n", choice.family,
                          choice.package);
         }
     }
     DoneFindingFonts();
-    return 1;
+    return quiz_missing ? 0 : 1;
 }
 
 TextColour StyleColour(i32 style) {

@@ -19,8 +19,20 @@ enum : i32 {
 
 // Makes the four fonts, remaking any made before. A font that is not
 // installed is reported, naming the package that brings it, and its text
-// is then not drawn. Returns 1.
+// is then not drawn. Returns 1; 0 when the quiz font is missing, which
+// stops the game with a message (StopWithError).
 i32 CreateFonts();
+
+struct FontChoice {
+    GameFont** font;
+    const char* family;
+    bool bold;
+    i32 height;              // of a line, in pixels
+    const char* package;     // the Debian package that installs it
+    const char* usual_path;  // where that package puts it
+};
+// CreateFonts from another table (tests ask for fonts that are missing).
+i32 MakeFonts(const FontChoice* choices, i32 count);
 
 // Finds one of the game's families (regular or bold), looking first where
 // its Debian package puts it. False when it is not installed.

@@ -152,7 +152,8 @@ i32 WinMain(const char* command_line, i32 show_command) {
             SetClientSize(2 * screen_width, 2 * screen_height, 1);
     }
 
-    CreateFonts();
+    // Without the quiz's font the game could not win a life back.
+    if (!CreateFonts()) return 0;
     // The mouse cursor stays visible: menus and the quiz are played with it.
     // The start letters again, now that the window exists (InitGame used to
     // apply them a second time; nothing between here and there reads them).

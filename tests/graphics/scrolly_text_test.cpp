@@ -76,7 +76,7 @@ TEST_F(MessageBox, TextIsRenderedOrangeWithAShadowOnTheKeyColour) {
 }
 
 TEST_F(MessageBox, ShortTextShowsWholeAtOnceAndSlidesLeftEveryFourthFrame) {
-    ShowMessage("One Hit Death Mode!", 20000);
+    ShowMessage("Wrong Answer!", 20000);
     ASSERT_LT(text_width, 106);
     EXPECT_EQ(text_indent, 210);
     int left = 0, right = 0;

@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common/palette.h"
 #include "core/state.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -60,10 +62,67 @@ TEST_F(Text, FontsAreMadeAndRemade) {
     ASSERT_NE(table_font, nullptr);
     ASSERT_NE(quiz_font, nullptr);
     EXPECT_EQ(CreateFonts(), 1);
-    EXPECT_EQ(FontLineHeight(quiz_font) <= 10, true);
+    // The quiz font's lines fit the 15-pixel step of the quiz's lines.
+    EXPECT_EQ(FontLineHeight(quiz_font), 13);
     EXPECT_GT(TextWidth(menu_font, "Start"), 0);
     // The fixed font gives every character the same room.
     EXPECT_EQ(TextWidth(fixed_font, "iiii"), TextWidth(fixed_font, "WWWW"));
+}
+
+// Every character a question can hold is drawn whole: ink inside the line,
+// and room of its own. Pairs that an outline font squeezed to this size
+// drew alike ("v" as "r", "G" as "O") differ.
+TEST_F(Text, QuizFontDrawsEveryWindows1252Character) {
+    const i32 line = FontLineHeight(quiz_font);
+    // Room above and below the line: an underscore reaches below it.
+    auto ink_of = [&](u8 c, std::vector<u8>* ink) {
+        std::vector<u8> picture(20 * 2 * line, 0);
+        const char text[1] = {static_cast<char>(c)};
+        FontDrawText(quiz_font, text, 1, 2, line / 2, 1, {picture.data(), 20, 20, 2 * line}, {0, 0, 20, 2 * line});
+        if (ink) *ink = picture;
+        int count = 0;
+        for (u8 p : picture) count += p;
+        return count;
+    };
+    for (int c = 0x21; c < 0x100; c++) {
+        if (c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xA0 || c == 0xAD)
+            continue;  // controls, the no-break space and the soft hyphen have no ink
+        EXPECT_GT(ink_of(static_cast<u8>(c), nullptr), 0) << "character 0x" << std::hex << c;
+        const char text[1] = {static_cast<char>(c)};
+        EXPECT_GT(FontTextWidth(quiz_font, text, 1), 0) << "character 0x" << std::hex << c;
+    }
+    for (const char* pair : {"vr", "GO", "wv", "xy", "VY", "eo", "il"}) {
+        std::vector<u8> a, b;
+        ink_of(static_cast<u8>(pair[0]), &a);
+        ink_of(static_cast<u8>(pair[1]), &b);
+        EXPECT_NE(a, b) << pair;
+    }
+}
+
+// The game cannot go on without the quiz's font: it says which package
+// brings it and stops. Another missing font only costs its own text.
+TEST_F(Text, MissingQuizFontStopsTheGame) {
+    GameFont* kept = quiz_font;
+    quiz_font = nullptr;
+    error_stop = 0;
+    static std::string shown;
+    shown.clear();
+    SetMessageBoxHandler([](const char* text, const char*, i32) {
+        shown += text;
+        return 1;
+    });
+    GameFont* other = nullptr;
+    const FontChoice only_other[] = {{&other, "No Such Family Here", false, 12, "fonts-nowhere", nullptr}};
+    EXPECT_EQ(MakeFonts(only_other, 1), 1);
+    EXPECT_EQ(error_stop, 0);
+    const FontChoice missing_quiz[] = {{&quiz_font, "No Such Family Here", false, 12, "xfonts-nowhere", nullptr}};
+    EXPECT_EQ(MakeFonts(missing_quiz, 1), 0);
+    EXPECT_EQ(error_stop, 1);
+    EXPECT_NE(shown.find("quiz"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("xfonts-nowhere"), std::string::npos) << shown;
+    SetMessageBoxHandler(nullptr);
+    error_stop = 0;
+    quiz_font = kept;
 }
 
 TEST_F(Text, StylesPickColourAndFont) {
