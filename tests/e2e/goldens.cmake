@@ -7,7 +7,8 @@
 # the pixel.
 #   cmake -DGAME=<abuzelbo> -DPLAY_RUN=<play_run> -DCOMPARE=<golden_compare>
 #         -DDATA=<game data> -DROUTES=<tests/e2e/play_routes>
-#         -DGOLDENS=<tests/goldens> -DOUT=<scratch folder> [-DUPDATE=1]
+#         -DGOLDENS=<tests/goldens> -DSCREEN_TEXT=<screen_text>
+#         -DOUT=<scratch folder> [-DUPDATE=1]
 #         -P goldens.cmake
 # With -DUPDATE=1 the pictures made replace the goldens instead
 # (scripts/goldens.sh).
@@ -81,6 +82,29 @@ if(failed)
   message(FATAL_ERROR "pictures differ from their goldens (pictures made: ${OUT}; "
     "after an intended change: scripts/goldens.sh):\n${failed}")
 endif()
+
+# From the pictures: the menu's text stands clear of the centre panel
+# (columns 35..284, rows 44..99) and of the hearts and heads of the status
+# row (columns 0..159, rows 183..199), and how the text stands out against
+# what is behind it. The quiz's question and its hover colour reach 4.5:1;
+# its answer blue reaches 3.85:1 in front of the bright sprites of the
+# play field, and the menu's red 3.3:1. The menu's blue (40, 70, 202) cannot
+# reach 3:1 on this screen: against pure black it is 2.82:1.
+execute_process(COMMAND ${SCREEN_TEXT} clear ${OUT}/menu_difficulty.png 35 44 285 100 0 183 160 200
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "text over the centre panel or the status row: ${out}${err}")
+endif()
+foreach(check "quiz.png;220,200,220;4.5;52,116,244;3.5;244,116,52;4.5"
+              "menu_difficulty.png;202,70,40;3.0;40,70,202;2.0")
+  list(POP_FRONT check picture)
+  execute_process(COMMAND ${SCREEN_TEXT} contrast ${OUT}/${picture} ${check}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message(STATUS "${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the text of ${picture} does not stand out enough:\n${out}${err}")
+  endif()
+endforeach()
 
 # A difference of one pixel is caught, by name and place.
 file(MAKE_DIRECTORY ${OUT}/touched)

@@ -6,7 +6,8 @@
 # a second run finds the player, the digit style and the drum volume in the
 # settings file, and lets the delete prompt run out; a third plays the
 # menus with a gamepad alone.
-#   cmake -DGAME=<abuzelbo> -DOUT=<scratch folder> -P menus_run.cmake
+#   cmake -DGAME=<abuzelbo> -DSCREEN_TEXT=<screen_text> -DOUT=<scratch folder>
+#         -P menus_run.cmake
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -90,6 +91,17 @@ file(READ ${OUT}/first_640.txt dump)
 if(NOT dump MATCHES "player 0 \"Ali 9\" created [0-9]+ difficulty 1 ")
   message(FATAL_ERROR "the new player is not there with difficulty two:\n${dump}")
 endif()
+
+# No menu draws its words over the centre panel (columns 35..284, rows
+# 44..99) or over the hearts and heads of the status row (columns 0..159,
+# rows 183..199).
+foreach(frame 85 145 195 255 300 435)
+  execute_process(COMMAND ${SCREEN_TEXT} clear ${OUT}/first_${frame}.png 35 44 285 100 0 183 160 200
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "frame ${frame}: text over the centre panel or the status row: ${out}${err}")
+  endif()
+endforeach()
 
 # The second run reads it all back from the settings file; the delete
 # prompt for the new player runs out after its 10 seconds without deleting.

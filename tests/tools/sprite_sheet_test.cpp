@@ -132,7 +132,8 @@ TEST_F(SpriteSheet, ScreenPicturesStayOnScreen) {
     struct Limit {
         int frame, max_width, max_height;
     };
-    const Limit limits[] = {{259, 255, 100}, {253, 255, 48}, {255, 255, 39}, {300, 24, 24}, {302, 24, 24},
+    // The centre panel covers rows 44..99: the menus' text lines above it end at 42.
+    const Limit limits[] = {{259, 255, 56}, {253, 255, 48}, {255, 255, 39}, {300, 24, 24}, {302, 24, 24},
                             {294, 44, 200},  {170, 255, 200}, {199, 255, 200}};
     for (const Limit& l : limits) {
         EXPECT_LE(Loaded(l.frame).width, l.max_width) << l.frame;

@@ -407,61 +407,65 @@ Canvas Calligraphy(const std::u32string& logical, int size) {
     return c;
 }
 
-// The title panel: a domed arch under a crescent, the game's name in
-// English with the name in Arabic below it, on a night sky dark enough for
-// the menus' blue and red lines, which run across its top (the player line
-// and the prompt under it): no art there but the crescent and the dome.
+// The title panel: a low arch with a crescent at its crown, the game's
+// name in English with the name in Arabic below it, on a night sky. It is
+// 56 rows high, so over the menus it covers rows 44..99: the player line,
+// the titles and the difficulty prompt end at row 42 above it, and the
+// list rows start at row 100 below it. No words are drawn over it.
 Canvas TitlePanel() {
-    constexpr int kW = 250, kH = 100;
-    // The menus' text lines end at this row.
-    constexpr int kTextRows = 43;
+    constexpr int kW = 250, kH = 56;
     Canvas c(kW, kH);
     Canvas m(kW, kH);
     for (int y = 0; y < kH; ++y)
         for (int x = 2; x < kW - 2; ++x) {
             const float dx = std::fabs(static_cast<float>(x) + 0.5f - kW / 2.0f) / (kW / 2.0f - 2);
-            const float top = 2 + 34 * std::pow(dx, 1.7f);
+            const float top = 1 + 9 * std::pow(dx, 1.6f);
             if (static_cast<float>(y) >= top) m.Set(x, y, 1);
         }
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             if (!m.At(x, y)) continue;
-            const bool edge = !m.At(x - 3, y) || !m.At(x + 3, y) || !m.At(x, y - 3) || !m.At(x, y + 3);
-            const bool line = !m.At(x - 5, y) || !m.At(x + 5, y) || !m.At(x, y - 5) || !m.At(x, y + 5);
+            const bool edge = !m.At(x - 2, y) || !m.At(x + 2, y) || !m.At(x, y - 2) || !m.At(x, y + 2);
+            const bool line = !m.At(x - 4, y) || !m.At(x + 4, y) || !m.At(x, y - 4) || !m.At(x, y + 4);
             const float fy = static_cast<float>(y) / kH;
             if (edge) c.Set(x, y, DitherShade(pal::kGold, 1.0f - fy * 0.8f, x, y));
             else if (line) c.Set(x, y, pal::kInk.At(1));
             // Deep night at the crown, a little bluer towards the horizon.
             else c.Set(x, y, fy * 0.9f > BayerThreshold(x, y) ? pal::kBlue.At(0) : pal::kInk.At(1));
         }
-    // Stars sprinkled over the sky below the menus' text lines.
-    for (int i = 0; i < 48; ++i) {
-        const int x = 10 + (i * 97) % (kW - 20), y = 8 + (i * 53) % (kH - 16);
-        if (y < kTextRows) continue;
+    // Stars sprinkled over the sky beside the names.
+    for (int i = 0; i < 40; ++i) {
+        const int x = 10 + (i * 97) % (kW - 20), y = 8 + (i * 53) % (kH - 14);
+        if (std::abs(x - kW / 2) < 72) continue;
         if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kInk.At(1))
             c.Set(x, y, (i % 3) ? pal::kBlue.At(3) : pal::kTextWhite);
     }
-    // The crescent at the crown.
-    FillCircle(c, kW / 2.0f, 12, 5, pal::kGold.At(4));
-    FillCircle(c, kW / 2.0f + 2.5f, 11, 4.2f, pal::kInk.At(1));
     OutlinePass(c, Ink());
-    const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 30)), pal::kGold, 1.0f, 0.35f,
+    const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 26)), pal::kGold, 1.0f, 0.35f,
                                   Ink(), pal::kTextWhite);
     const Canvas arabic = Lettering(
-        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 18)), pal::kGreen, 1.0f, 0.45f,
+        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 17)), pal::kGreen, 1.0f, 0.45f,
         Ink(), pal::kTextWhite);
-    Stamp(c, name, kW / 2, kTextRows + name.height / 2);
-    // The Arabic name between two eight-pointed stars.
-    const int star_y = kTextRows + 1 + name.height + arabic.height / 2;
-    Stamp(c, arabic, kW / 2, star_y);
+    // The name and the Arabic below it fill the panel from just under the
+    // arch's rim to just above its foot.
+    const int text_top = 5;
+    const int gap = std::max(0, (kH - 3 - text_top - name.height - arabic.height) / 2);
+    Stamp(c, name, kW / 2, text_top + gap / 2 + name.height / 2);
+    const int arabic_y = text_top + gap / 2 + name.height + gap / 2 + arabic.height / 2;
+    Stamp(c, arabic, kW / 2, arabic_y);
+    // Crescents beside the name, eight-pointed stars beside the Arabic.
     for (int side = -1; side <= 1; side += 2) {
+        const float cx = kW / 2.0f + static_cast<float>(side) * (static_cast<float>(name.width) / 2 + 16);
+        const float cy = static_cast<float>(text_top + gap / 2 + name.height / 2);
+        FillCircle(c, cx, cy, 5, pal::kGold.At(4));
+        FillCircle(c, cx + 2.5f, cy - 1, 4.2f, pal::kInk.At(1));
         const int x = kW / 2 + side * (arabic.width / 2 + 14);
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            Line(c, x, star_y, static_cast<int>(std::lround(x + 3.6f * std::cos(a))),
-                 static_cast<int>(std::lround(star_y + 3.6f * std::sin(a))), pal::kGold.At(3));
+            Line(c, x, arabic_y, static_cast<int>(std::lround(x + 3.6f * std::cos(a))),
+                 static_cast<int>(std::lround(arabic_y + 3.6f * std::sin(a))), pal::kGold.At(3));
         }
-        c.Set(x, star_y, pal::kGold.At(5));
+        c.Set(x, arabic_y, pal::kGold.At(5));
     }
     return c;
 }
