@@ -99,6 +99,39 @@ u32 Cp1252ToUnicode(u8 byte) {
     return byte;
 }
 
+i32 UnicodeToCp1252(u32 code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<i32>(code);
+    for (i32 i = 0; i < 32; i++)
+        if (kHighControls[i] == code) return 0x80 + i;
+    return -1;
+}
+
+u32 NextUtf8(const char** text) {
+    const auto* p = reinterpret_cast<const u8*>(*text);
+    if (!*p) return 0;
+    const u8 lead = *p;
+    i32 more = 0;
+    u32 code = lead;
+    u32 least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) more = 1, code = lead & 0x1F, least = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF) more = 2, code = lead & 0x0F, least = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4) more = 3, code = lead & 0x07, least = 0x10000;
+    else if (lead >= 0x80) {
+        *text += 1;
+        return kBadUtf8;
+    }
+    for (i32 i = 1; i <= more; i++) {
+        if ((p[i] & 0xC0) != 0x80) {
+            *text += 1;
+            return kBadUtf8;
+        }
+        code = code << 6 | (p[i] & 0x3F);
+    }
+    *text += 1 + more;
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kBadUtf8;
+    return code;
+}
+
 namespace {
 
 // Loading a font configuration reads every fontconfig file and cache: it

@@ -60,3 +60,14 @@ void FontDrawText(const GameFont* font, const char* text, i32 length, i32 x, i32
 // The Unicode code point of a Windows-1252 byte (the five bytes the code
 // page leaves open map to the C1 controls of the same value).
 u32 Cp1252ToUnicode(u8 byte);
+
+// The Windows-1252 byte of a Unicode code point, or -1 when the code page
+// lacks it.
+i32 UnicodeToCp1252(u32 code);
+
+// Decodes the UTF-8 character at *text and moves *text past it; 0 at the
+// end. A byte that does not start a well-formed character (a stray
+// continuation, a cut sequence, an overlong form, a surrogate) gives
+// kBadUtf8 and is skipped alone.
+inline constexpr u32 kBadUtf8 = 0xFFFFFFFFu;
+u32 NextUtf8(const char** text);

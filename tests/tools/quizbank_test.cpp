@@ -11,6 +11,8 @@
 
 #include "quiz_source.h"
 #include "quiz_warnings.h"
+#include "screen_fit.h"
+#include "source_text.h"
 
 namespace {
 
@@ -268,6 +270,57 @@ TEST_F(QuizBankTool, BuildDumpAndCheckFromTheCommandLine) {
     EXPECT_EQ(Run({"check", Path("missing.x")}), 1);
     EXPECT_EQ(Run({"frobnicate"}), 2);
     EXPECT_NE(err_.find("usage"), std::string::npos);
+}
+
+// The check lays every question out as the quiz does: a question of three
+// lines (the screen shows two), answers of seven lines (it shows six), a
+// word wider than an answer's line are refused, naming the question; a
+// question that just fits passes.
+TEST(QuizScreenFit, RefusesWhatTheQuizScreenWouldCutOrHide) {
+    const std::string long_question =
+        "Which well near the Kaaba has given water to the pilgrims for many hundreds of years, since the time "
+        "of Hajar and her son Ismail?";
+    const std::string two_lines = "Which well near the Kaaba has given water to pilgrims since the time of Hajar?";
+    const std::string long_answer = "An answer long enough to need a second line on the quiz screen, when it is laid out";
+    struct Case {
+        std::string question;
+        std::string answers[4];
+        const char* fault;  // null: fits
+    } cases[] = {
+        {two_lines, {"Zamzam", "Kawthar", "Salsabil", "Tasnim"}, nullptr},
+        {long_question, {"Zamzam", "Kawthar", "Salsabil", "Tasnim"}, "question 0: the question's words take 3 lines on the quiz screen, which shows 2"},
+        {two_lines, {long_answer, long_answer, long_answer, "Zamzam"}, "question 0: the four answers take 7 lines on the quiz screen, which shows 6"},
+        {two_lines, {"Zamzam", "Kawthar", "Salsabil", "Tasnimtasnimtasnimtasnimtasnimtasnimtasnimtasnimtasnim"},
+         "is wider than the quiz screen's line"},
+    };
+    for (const Case& c : cases) {
+        SourceQuestion q;
+        q.text = c.question;
+        for (int a = 0; a < 4; ++a) q.answers[a] = c.answers[a];
+        q.correct = 0;
+        const std::vector<u8> bytes = WriteQuizBank({q});
+        const QuizBank bank{bytes.data(), static_cast<u32>(bytes.size())};
+        std::vector<std::string> faults;
+        ASSERT_TRUE(CheckQuizScreenFit(bank, &faults));
+        if (!c.fault)
+            EXPECT_TRUE(faults.empty()) << Joined(faults);
+        else
+            EXPECT_NE(Joined(faults).find(c.fault), std::string::npos) << c.question << "\ngave:\n" << Joined(faults);
+    }
+}
+
+// A source in UTF-8 becomes Windows-1252; a character the code page lacks
+// is named with its line; a source in Windows-1252 is left as it is.
+TEST(QuizSourceText, Utf8IsConvertedAndWhatWindows1252LacksIsNamed) {
+    std::vector<std::string> faults;
+    EXPECT_EQ(QuizSourceToCp1252("\xEF\xBB\xBFRight: Zo\xC3\xAB \xE2\x80\x9Cok\xE2\x80\x9D\n", &faults),
+              "Right: Zo\xEB \x93ok\x94\n");
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+    EXPECT_EQ(QuizSourceToCp1252("Question: Q?\nRight: Zo\xEB\n", &faults), "Question: Q?\nRight: Zo\xEB\n");
+    EXPECT_TRUE(faults.empty()) << Joined(faults);
+    EXPECT_EQ(QuizSourceToCp1252("Question: Q?\n\nRight: Do\xC4\x9F" "an\n", &faults), "Question: Q?\n\nRight: Doan\n");
+    EXPECT_NE(Joined(faults).find("3: \"\xC4\x9F\" (U+011F) is not a character of Windows-1252"), std::string::npos)
+        << Joined(faults);
 }
 
 }  // namespace

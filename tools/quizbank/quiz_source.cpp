@@ -3,13 +3,17 @@
 #include <cstring>
 
 #include "quiz_warnings.h"
+#include "screen_fit.h"
+#include "source_text.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: quizbank build SOURCE BANK   make the bank file from the text form\n"
     "       quizbank dump BANK           print the bank in the text form\n"
-    "       quizbank check BANK          name every fault and warning of a bank; exit code 1 on any\n";
+    "       quizbank check BANK          name every fault and warning of a bank, and every\n"
+    "                                    question the quiz screen would cut or hide; exit code\n"
+    "                                    1 on any\n";
 
 std::string Trim(const std::string& s) {
     std::size_t b = 0, e = s.size();
@@ -117,6 +121,7 @@ int Build(const char* source_path, const char* bank_path, std::FILE* err) {
         return 1;
     }
     std::vector<std::string> faults;
+    text = QuizSourceToCp1252(text, &faults);
     std::vector<SourceQuestion> questions = ParseQuizSource(text, &faults);
     for (const std::string& f : faults) std::fprintf(err, "%s:%s\n", source_path, f.c_str());
     if (!faults.empty()) return 1;
@@ -165,7 +170,8 @@ int Check(const char* bank_path, std::FILE* out, std::FILE* err) {
     std::string bytes;
     QuizBank bank;
     if (!LoadBank(bank_path, &bytes, &bank, err)) return 1;
-    const std::vector<std::string> faults = CheckQuizBank(bank);
+    std::vector<std::string> faults = CheckQuizBank(bank);
+    CheckQuizScreenFit(bank, &faults);
     const std::vector<std::string> warnings = WarnQuizBank(bank);
     for (const std::string& f : faults) std::fprintf(out, "%s: %s\n", bank_path, f.c_str());
     for (const std::string& w : warnings) std::fprintf(out, "%s: warning: %s\n", bank_path, w.c_str());
