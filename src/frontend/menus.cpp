@@ -23,6 +23,7 @@ i32 blink_phase = 0;
 u32 player_line_toggle = 0;
 char typed_name[TYPED_NAME_SIZE] = {};
 u32 last_key_time = 0;
+u32 refused_note_until = 0;
 char prompt_text[PROMPT_TEXT_SIZE] = {};
 i32 prompt_return_mode = MODE_TITLE;
 u32 prompt_deadline = 0;
@@ -40,6 +41,7 @@ constexpr i32 ITEM_WIDTH = 220;
 constexpr i32 ITEM_HEIGHT = 20;
 constexpr u32 BLINK_MS = 500;
 constexpr u32 BACKSPACE_REPEAT_MS = 100;
+constexpr u32 REFUSED_NOTE_MS = 2000;
 constexpr i32 STATUS_STYLE = TEXT_GREY;
 constexpr i32 NAME_LENGTH_MAX = TYPED_NAME_SIZE - 1;
 
@@ -119,6 +121,7 @@ void ResetMenuState() {
     prompt_style = 1;
     prompt_toggle = 0;
     name_entry_open = false;
+    refused_note_until = 0;
     ClearTypedText();
 }
 
@@ -246,6 +249,13 @@ void NameEntry() {
             typed_name[length] = c;
             typed_name[length + 1] = 0;
         }
+    }
+    // A character no name can hold is left out, and the screen says so for
+    // a while.
+    if (TakeRefusedTyped()) refused_note_until = now_ms + REFUSED_NOTE_MS;
+    if (now_ms < refused_note_until) {
+        const TextRect note = {32, 126, 316, 146};
+        DrawStyledText(&note, "That letter cannot go into a name", TEXT_RED);
     }
     // Backspace deletes one character every 100 ms while held.
     if (KeyDown(SCAN_BACKSPACE) && now_ms > last_key_time + BACKSPACE_REPEAT_MS) {

@@ -29,6 +29,7 @@ extern u32 player_line_toggle;
 // The name being typed: kept between visits of the name entry.
 extern char typed_name[TYPED_NAME_SIZE];
 extern u32 last_key_time;  // Backspace's repeat
+extern u32 refused_note_until;  // the name screen says a letter was left out until then
 // The prompt.
 extern char prompt_text[PROMPT_TEXT_SIZE];
 extern i32 prompt_return_mode;

@@ -40,11 +40,47 @@ protected:
     static void Hold(i32 scan, bool down) { key_state[scan] = down ? 0x80 : 0; }
 };
 
+// Typed text becomes Windows-1252: letters beyond ASCII are kept, a
+// question or exclamation mark is not a name character, and a letter the
+// code page lacks (g with breve, an emoji, a broken byte) is left out and
+// reported.
 TEST_F(Menus, TypedTextKeepsOnlyWhatANameCanHold) {
-    AddTypedText("Ab 1-\xC3\xA4?!z");  // an a-umlaut, a question and an exclamation mark are dropped
-    std::string taken;
-    for (char c = TakeTypedChar(); c; c = TakeTypedChar()) taken += c;
-    EXPECT_EQ(taken, "Ab 1-z");
+    const struct {
+        const char* utf8;
+        const char* kept;
+        bool refused;
+    } cases[] = {
+        {"Ab 1-\xC3\xA4?!z", "Ab 1-\xE4z", false},
+        {"Zo\xC3\xAB", "Zo\xEB", false},
+        {"\xC3\xA9\xC3\xBC\xC3\xB1\xC3\xA7\xC3\xB8\xC5\x93", "\xE9\xFC\xF1\xE7\xF8\x9C", false},
+        {"Do\xC4\x9F" "an", "Doan", true},
+        {"A\xF0\x9F\x99\x82" "b", "Ab", true},
+        {"x\xC3", "x", true},
+    };
+    for (const auto& c : cases) {
+        ClearTypedText();
+        AddTypedText(c.utf8);
+        std::string taken;
+        for (char ch = TakeTypedChar(); ch; ch = TakeTypedChar()) taken += ch;
+        EXPECT_EQ(taken, c.kept) << c.utf8;
+        EXPECT_EQ(TakeRefusedTyped(), c.refused) << c.utf8;
+        EXPECT_FALSE(TakeRefusedTyped());
+    }
+}
+
+TEST_F(Menus, ZoeIsKeptAsTypedAndALetterLeftOutIsSaid) {
+    game_mode = MODE_NEW_PLAYER;
+    NameEntry();
+    AddTypedText("Zo\xC3\xAB");
+    NameEntry();
+    EXPECT_STREQ(typed_name, "Zo\xEB");
+    AddTypedText("\xC4\x9F");
+    NameEntry();
+    EXPECT_STREQ(typed_name, "Zo\xEB");
+    EXPECT_EQ(refused_note_until, now_ms + 2000);
+    Hold(SCAN_RETURN, true);
+    NameEntry();
+    EXPECT_STREQ(players[0].name, "Zo\xEB");
 }
 
 TEST_F(Menus, NameEntryTypesUpTo23CharactersAndBackspaceRepeatsEvery100Ms) {
