@@ -11,7 +11,7 @@ packages=(
   fonts-hosny-amiri fonts-comic-neue fonts-liberation fonts-dejavu-core
   tesseract-ocr
   espeak-ng fluidsynth timgm6mb-soundfont libebur128-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   desktop-file-utils appstream dpkg-dev lintian reuse
 )
 
