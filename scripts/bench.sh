@@ -2,68 +2,124 @@
 # Builds a release build in build-bench/ and measures, in one run:
 #   1. the sprite blitter against SDL's own colour-keyed blit (Google
 #      Benchmark; extra arguments go to it, e.g. --benchmark_filter=Draw);
-#   2. one whole frame of each level, with the conversion of its picture to
+#   2. the windowed conversion (the picture scaled into a window's own
+#      pixels) beside the copy floor;
+#   3. one whole frame of each level, with the conversion of its picture to
 #      display colours, against the copy floor (one play-area window of the
-#      backdrop copied and converted), measured inside the same game run,
-#      with the game's peak memory;
-#   3. start-up: a headless game to its first frame and out, against a bare
-#      SDL window with a renderer presenting one frame, both started from
-#      here with the dummy video driver (median of RUNS, 9 by default).
+#      backdrop copied and converted, sampled after every frame), measured
+#      inside the same game run, with the game's peak memory; RATIO_RUNS
+#      runs of each (5 by default), the levels taken in turns;
+#   4. start-up: a headless game to its first frame and out, against a bare
+#      SDL window with a renderer presenting one frame, both with the dummy
+#      video driver;
+#   5. windowed start-up on a real X server (Xvfb, when installed): the game
+#      to its first picture in a window and out, against a bare SDL window
+#      surface showing one frame, with the peak memory of each.
+# Start-ups are the median of RUNS (9 by default), the two programs taken in
+# turns, wall and processor time (user + system, from the kernel's count to
+# the microsecond). Everything runs pinned to one core (BENCH_CPU, the last
+# this shell may use by default), so moving between cores adds no noise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELBO_BENCHMARKS=ON -DZELBO_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-2}" --target zelbo_bench abuzelbo bare_window
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+cmake --build build-bench -j"${JOBS:-2}" --target zelbo_bench zelbo_present_bench abuzelbo bare_window \
+  bare_window_surface run_usage
+# Sound is off in the start-ups: SDL's dummy sound device ends by waiting out
+# a buffer of 46 ms, which says nothing about the display.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)  # the game saves its settings on exit, with fsync
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+pin=()
+if command -v taskset >/dev/null; then
+  cpu=${BENCH_CPU:-$(awk '/^Cpus_allowed_list/ { n = split($2, a, /[,-]/); print a[n] }' /proc/self/status)}
+  pin=(taskset -c "$cpu")
+fi
+usage=build-bench/benchmarks/run_usage
 
 echo "== Sprite blitter against SDL"
-build-bench/benchmarks/zelbo_bench "$@"
+"${pin[@]}" build-bench/benchmarks/zelbo_bench "$@"
 
 echo
-echo "== One frame of each level against the copy floor (goal: at most 1.5x)"
-level=1
-for name in warehouse souk vaults mosque; do
-  route=()
-  [ -f "tests/e2e/level_routes/$name.txt" ] && route=(--input "tests/e2e/level_routes/$name.txt")
-  line=$(build-bench/abuzelbo --headless --measure --frames 1000 --data build-bench/data --config "$scratch" \
-           "${route[@]}" W "tiblek morva" "level=$level" | grep '^measure:')
-  echo "$name: ${line#measure: }"
-  level=$((level + 1))
+echo "== The windowed conversion beside the copy floor"
+"${pin[@]}" build-bench/benchmarks/zelbo_present_bench
+
+echo
+runs=${RATIO_RUNS:-5}
+echo "== One frame of each level against the copy floor, $runs runs of each (goal: at most 1.5x)"
+names=(warehouse souk vaults mosque)
+declare -A ratios=()
+for ((run = 1; run <= runs; run++)); do
+  for level in 1 2 3 4; do
+    name=${names[level - 1]}
+    route=()
+    [ -f "tests/e2e/level_routes/$name.txt" ] && route=(--input "tests/e2e/level_routes/$name.txt")
+    line=$("${pin[@]}" build-bench/abuzelbo --headless --measure --frames 1000 --data build-bench/data \
+             --config "$scratch" "${route[@]}" W "tiblek morva" "level=$level" | grep '^measure:')
+    echo "run $run, $name: ${line#measure: }"
+    ratios[$name]+="$(sed -n 's/.*ratio \([0-9.]*\).*/\1/p' <<<"$line") "
+  done
+done
+for name in "${names[@]}"; do
+  # shellcheck disable=SC2086
+  printf '%s\n' ${ratios[$name]} | sort -n | awk -v n="$name" '{ a[NR] = $1 }
+    END { printf "%s: ratio %.2f (median), %.2f to %.2f\n", n, a[int((NR + 1) / 2)], a[1], a[NR] }'
 done
 
-echo
-echo "== Start-up to the first frame against a bare SDL window (goal: at most 1.1x)"
+# Runs the two commands $runs times in turns; prints the median wall and
+# processor time of each in ms, their ratios, and the peak memory of each.
+compare_starts() {
+  local label_a=$1 label_b=$2
+  shift 2
+  local -a a b
+  local sep
+  for ((sep = 1; sep <= $#; sep++)); do [ "${!sep}" = "--" ] && break; done
+  a=("${@:1:sep-1}")
+  b=("${@:sep+1}")
+  : >"$scratch/a" && : >"$scratch/b"
+  for ((i = 0; i < runs; i++)); do
+    "${pin[@]}" "$usage" "${a[@]}" >>"$scratch/a"
+    "${pin[@]}" "$usage" "${b[@]}" >>"$scratch/b"
+  done
+  median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+  local a_wall a_cpu a_kb b_wall b_cpu b_kb
+  a_wall=$(awk '{ print $1 }' "$scratch/a" | median)
+  a_cpu=$(awk '{ print $2 + $3 }' "$scratch/a" | median)
+  a_kb=$(awk '{ print $4 }' "$scratch/a" | median)
+  b_wall=$(awk '{ print $1 }' "$scratch/b" | median)
+  b_cpu=$(awk '{ print $2 + $3 }' "$scratch/b" | median)
+  b_kb=$(awk '{ print $4 }' "$scratch/b" | median)
+  awk -v aw="$a_wall" -v ac="$a_cpu" -v ak="$a_kb" -v bw="$b_wall" -v bc="$b_cpu" -v bk="$b_kb" \
+      -v la="$label_a" -v lb="$label_b" 'BEGIN {
+    printf "wall: %s %.1f ms, %s %.1f ms, ratio %.2f\n", la, aw / 1000, lb, bw / 1000, aw / bw
+    printf "processor time: %s %.1f ms, %s %.1f ms, ratio %.2f\n", la, ac / 1000, lb, bc / 1000, ac / bc
+    printf "peak memory: %s %.1f MB, %s %.1f MB\n", la, ak / 1024, lb, bk / 1024 }'
+}
 runs=${RUNS:-9}
-median_ms() {  # runs the command $runs times, prints the median wall time in ms
-  local times=()
-  for ((i = 0; i < runs; i++)); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { printf "%.1f", a[int((NR + 1) / 2)] / 1000 }'
-}
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-game_ms=$(median_ms build-bench/abuzelbo --headless --frames 1 --data build-bench/data --config "$scratch" W)
-bare_ms=$(median_ms build-bench/benchmarks/bare_window)
-echo "game ${game_ms} ms, bare window ${bare_ms} ms, ratio $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", g / b }')"
-# The processor time of each (user and system), which a busy machine
-# changes less than the wall time.
-median_cpu_ms() {
-  local times=()
-  for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -o "$scratch/time" -f "%U %S" "$@" >/dev/null 2>&1
-    times+=("$(awk '{ printf "%d", ($1 + $2) * 1000 }' "$scratch/time")")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
-}
-if [ -x /usr/bin/time ]; then
-  game_cpu=$(median_cpu_ms build-bench/abuzelbo --headless --frames 1 --data build-bench/data --config "$scratch" W)
-  bare_cpu=$(median_cpu_ms build-bench/benchmarks/bare_window)
-  echo "processor time: game ${game_cpu} ms, bare window ${bare_cpu} ms"
+
+echo
+echo "== Start-up to the first frame against a bare SDL window, headless (goal: at most 1.1x)"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none compare_starts game "bare window" \
+  build-bench/abuzelbo --headless --frames 1 --data build-bench/data --config "$scratch" W -- \
+  build-bench/benchmarks/bare_window
+
+echo
+echo "== Windowed start-up to the first picture against a bare SDL window surface (goal: at most 1.3x, 30 MB)"
+if ! command -v Xvfb >/dev/null; then
+  echo "skipped: needs Xvfb (package xvfb)"
+  exit 0
 fi
+display=:$((170 + RANDOM % 100))
+Xvfb "$display" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+DISPLAY=$display SDL_AUDIODRIVER=none compare_starts game "bare window surface" \
+  build-bench/abuzelbo --no-dialog --frames 1 --data build-bench/data --config "$scratch" W -- \
+  build-bench/benchmarks/bare_window_surface

@@ -77,19 +77,24 @@ start_game() {
 
 # Playing: Chocolate Doom's attract loop, then the game (which takes the
 # focus) in a window of the same size on the same screen, under the pointer.
-DISPLAY=$display "$doom" -iwad "$iwad" -window -geometry 640x400 -nograbmouse -nosound -nomusic \
-  >"$scratch/doom.log" 2>&1 &
+# Without aspect_ratio_correct 0 Chocolate Doom squeezes its 640x400 window
+# to 533x400 (its pictures' 4:3 shape on a CRT).
+printf 'aspect_ratio_correct 0\n' >"$scratch/doom.cfg"
+DISPLAY=$display "$doom" -iwad "$iwad" -window -geometry 640x400 -extraconfig "$scratch/doom.cfg" -nograbmouse \
+  -nosound -nomusic >"$scratch/doom.log" 2>&1 &
 doom_pid=$!
 pids+=("$doom_pid")
 doom_window=$(DISPLAY=$display window_of "$doom_pid")
 [ -n "$doom_window" ] || { echo "Chocolate Doom showed no window" >&2; exit 1; }
 start_game
+size_of() { DISPLAY=$display xdotool getwindowgeometry "$1" | awk '/Geometry:/ { print $2 }'; }
+echo "windows: game $(size_of "$game_window"), Chocolate Doom $(size_of "$doom_window")"
 sleep 3
 game_before=$(ticks "$game_pid") doom_before=$(ticks "$doom_pid")
 sleep "$seconds"
 game_percent=$(percent "$game_before" "$(ticks "$game_pid")")
 doom_percent=$(percent "$doom_before" "$(ticks "$doom_pid")")
-echo "playing, 640x400 windows: game ${game_percent}%, Chocolate Doom ${doom_percent}% of a core," \
+echo "playing: game ${game_percent}%, Chocolate Doom ${doom_percent}% of a core," \
   "ratio $(awk -v g="$game_percent" -v d="$doom_percent" 'BEGIN { printf "%.2f", (d > 0 ? g / d : 0) }') (goal: at most 0.3)"
 
 # Idle: the focus on Chocolate Doom's window, so the game is inactive.

@@ -74,3 +74,18 @@ execute_process(
 if(NOT rc EQUAL 1 OR EXISTS ${OUT}/never.png)
   message(FATAL_ERROR "an unreachable screenshot gave ${rc}\n${err}")
 endif()
+
+# --measure gives the frames' cost against the copy floor sampled beside
+# them: every frame after the first ten counted, and a floor of them all.
+execute_process(
+  COMMAND ${GAME} --headless --measure --frames 40 --config ${OUT}/config W
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "measure: frames 30, frame [0-9.]+ us \\(median\\), copy floor ([0-9.]+) us, ratio ([0-9.]+), peak memory [1-9][0-9]* KB")
+  message(FATAL_ERROR "--measure gave ${rc}:\n${out}\n${err}")
+endif()
+if(CMAKE_MATCH_1 LESS_EQUAL 0 OR CMAKE_MATCH_2 LESS_EQUAL 0)
+  message(FATAL_ERROR "--measure found no copy floor:\n${out}")
+endif()
