@@ -1,10 +1,12 @@
 #include "core/game_mode.h"
 
+#include <iterator>
+
 i32 game_mode = MODE_TITLE;
 
 namespace {
 
-constexpr const char* kModeNames[MODE_COUNT] = {
+constexpr const char* kModeNames[] = {
     "MODE_TITLE",         "MODE_NEW_PLAYER",    "MODE_PLAY",
     "?",                  "MODE_GAME_OVER",     "MODE_OPTIONS_MENU",
     "MODE_PLAYERS_MENU",  "?",                  "MODE_SELECT_PLAYER",
@@ -14,6 +16,7 @@ constexpr const char* kModeNames[MODE_COUNT] = {
     "MODE_START_MENU",    "MODE_DIFFICULTY_MENU", "MODE_QUIZ_START",
     "MODE_QUIZ",
 };
+static_assert(std::size(kModeNames) == MODE_COUNT, "one name for every mode");
 
 }  // namespace
 

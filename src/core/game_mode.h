@@ -28,8 +28,9 @@ enum : i32 {
     MODE_COUNT = 22,
 };
 
-// The forward mode of a table screen that has no forward button.
-constexpr i32 NO_FORWARD_BUTTON = 22;
+// The forward mode of a table screen that has no forward button: below
+// every mode, so adding a mode can never collide with it.
+constexpr i32 NO_FORWARD_BUTTON = -1;
 
 extern i32 game_mode;
 

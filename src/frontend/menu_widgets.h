@@ -27,9 +27,9 @@ void ShowCentrePanel();
 i32 MenuItem(const MenuRect* rect, const char* text, i32 px, i32 py);
 // 1 when the button was clicked (either mouse button).
 i32 SpriteButton(i32 x, i32 y, i32 px, i32 py, i32 frame, i32 hover_frame);
-// Back, forward (unless forward_mode is 22) and, with show_arrows, the
-// scroll buttons, which move first_row by 1 or, for a right click, by
-// right_click_step.
+// Back, forward (unless forward_mode is NO_FORWARD_BUTTON) and, with
+// show_arrows, the scroll buttons, which move first_row by 1 or, for a
+// right click, by right_click_step.
 void NavigationButtons(i32 show_arrows, i32 back_mode, i32 forward_mode, i32* first_row, i32 right_click_step,
                        i32 page);
 // The hover and click sounds; last in every screen that uses the widgets.

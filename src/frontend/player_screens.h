@@ -11,7 +11,8 @@ extern i32 best_first_row;
 
 void SelectPlayerScreen();  // 8
 void DeletePlayerScreen();  // 9
-// The tables: left to return_mode; forward_mode 22 means no forward button.
+// The tables: left to return_mode; forward_mode NO_FORWARD_BUTTON means no
+// forward button.
 void HiscoreScreen(i32 return_mode, i32 forward_mode);
 void PersonalBestScreen(i32 return_mode, i32 forward_mode);
 

@@ -2,6 +2,8 @@
 // scene: the hero's own and three copies in other looks.
 #pragma once
 
+#include <iterator>
+
 #include "platform/types.h"
 
 // Moves (durations in 14 ms ticks).
@@ -48,7 +50,8 @@ enum AnimSetEntry : int {
 };
 constexpr int NUM_ANIM_SETS = 4;
 // The frame offsets of the three other looks in the sprite bank.
-constexpr i16 LOOK_FRAME_OFFSETS[NUM_ANIM_SETS - 1] = {327, 361, 395};
+constexpr i16 LOOK_FRAME_OFFSETS[] = {327, 361, 395};
+static_assert(std::size(LOOK_FRAME_OFFSETS) == NUM_ANIM_SETS - 1, "one offset for every other look");
 
 // Set 0 is the hero's own and always there; sets 1..3 are built by
 // BuildAnimSets and hold null pointers until then (or when memory ran out).

@@ -1,5 +1,7 @@
 #include "playfield/levels.h"
 
+#include <iterator>
+
 #include "core/game_mode.h"
 #include "core/options.h"
 #include "core/play_state.h"
@@ -17,7 +19,8 @@
 #include "sound/sound.h"
 
 i32 next_free_slot = 0;
-LevelSetUp level_setups[NUM_LEVEL_SETUPS] = {SetUpWarehouse, SetUpSouk, SetUpVaults, StartFinalScene};
+LevelSetUp level_setups[] = {SetUpWarehouse, SetUpSouk, SetUpVaults, StartFinalScene};
+static_assert(std::size(level_setups) == NUM_LEVEL_SETUPS, "one set-up for every level");
 
 namespace {
 

@@ -18,7 +18,7 @@ extern i32 next_free_slot;
 // slot. A test may put a small level of its own in a level's place.
 using LevelSetUp = i32 (*)();
 constexpr int NUM_LEVEL_SETUPS = 4;
-extern LevelSetUp level_setups[NUM_LEVEL_SETUPS];
+extern LevelSetUp level_setups[];  // NUM_LEVEL_SETUPS of them
 
 // Silences the loops, runs the level's set-up, adds what every level shares
 // and readies the sprites for the first frame.

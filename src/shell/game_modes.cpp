@@ -1,5 +1,7 @@
 #include "shell/game_modes.h"
 
+#include <iterator>
+
 #include "core/state.h"
 #include "frontend/menus.h"
 #include "frontend/player_screens.h"
@@ -23,7 +25,7 @@ void PersonalBestAfterGame() { PersonalBestScreen(MODE_AFTER_GAME_MENU, MODE_TIT
 
 using ModeHandler = void (*)();
 
-constexpr ModeHandler kModeHandlers[MODE_COUNT] = {
+constexpr ModeHandler kModeHandlers[] = {
     TitleScreen,              // 0 MODE_TITLE
     NameEntry,                // 1 MODE_NEW_PLAYER
     nullptr,                  // 2 MODE_PLAY: the play field update is the game
@@ -47,6 +49,7 @@ constexpr ModeHandler kModeHandlers[MODE_COUNT] = {
     StartQuiz,                // 20 MODE_QUIZ_START
     RunQuiz,                  // 21 MODE_QUIZ
 };
+static_assert(std::size(kModeHandlers) == MODE_COUNT, "one entry for every mode");
 
 // The dying sequence has ended and taken a life.
 void AfterLifeLost() {

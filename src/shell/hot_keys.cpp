@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/frame_timing.h"
@@ -24,7 +25,8 @@
 #include "shell/window_menu.h"
 #include "sound/sound.h"
 
-const f32 window_steps[WINDOW_STEPS] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f};
+const f32 window_steps[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f};
+static_assert(std::size(window_steps) == WINDOW_STEPS, "one scale for every step");
 
 namespace {
 

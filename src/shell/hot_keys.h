@@ -11,7 +11,7 @@ void HandleHotKey(i32 vkey, i32 alt);
 
 // The window scale steps of PageUp and PageDown.
 constexpr i32 WINDOW_STEPS = 5;
-extern const f32 window_steps[WINDOW_STEPS];
+extern const f32 window_steps[];  // WINDOW_STEPS of them
 // The step the client area is at: the last one whose scale the width
 // ratio reaches, WINDOW_STEPS - 1 from the top one on, -1 below the first.
 i32 WindowStepIndex(i32 client_width);

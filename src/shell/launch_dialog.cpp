@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ struct Control {
     const char* label;
 };
 
-constexpr Control kControls[LAUNCH_CONTROLS] = {
+constexpr Control kControls[] = {
     {"windowed", BUTTON, {12, BUTTON_TOP, 108, BUTTON_TOP + BUTTON_HEIGHT}, "Windowed"},
     {"fullscreen", BUTTON, {116, BUTTON_TOP, 212, BUTTON_TOP + BUTTON_HEIGHT}, "Full Screen"},
     {"advanced", BUTTON, {220, BUTTON_TOP, 320, BUTTON_TOP + BUTTON_HEIGHT}, nullptr},
@@ -64,7 +65,10 @@ constexpr Control kControls[LAUNCH_CONTROLS] = {
     {"mouseadjust", CHECK, {232, 136, 380, 152}, "Mouse correction"},
     {"restore", BUTTON, {24, 148, 174, 174}, "Restore defaults"},
 };
-constexpr const char* kCheckKeys[4] = {"(F2)", "(F4)", "(F3)", "(F1)"};
+static_assert(std::size(kControls) == LAUNCH_CONTROLS, "one entry for every control");
+// The hot key beside each check box, in the order of the boxes.
+constexpr const char* kCheckKeys[] = {"(F2)", "(F4)", "(F3)", "(F1)"};
+static_assert(std::size(kCheckKeys) == LAUNCH_MOUSE_ADJUST - LAUNCH_SOFT_BLIT + 1, "one key for every check box");
 
 constexpr Box kScoreGroup = {12, 60, 212, 104};
 constexpr Box kTweakGroup = {220, 60, 428, 164};
@@ -270,7 +274,7 @@ void Draw() {
     if (dialog_unfolded) {
         Group(kScoreGroup, "Score numbers (F5)");
         Group(kTweakGroup, "technical tweaks");
-        for (i32 i = 0; i < 4; i++) {
+        for (i32 i = 0; i < static_cast<i32>(std::size(kCheckKeys)); i++) {
             const Box& b = kControls[LAUNCH_SOFT_BLIT + i].box;
             Text(394, b.top + 1, kCheckKeys[i], INK, {0, 0, DIALOG_WIDTH, FULL_HEIGHT});
         }

@@ -18,12 +18,12 @@ struct SoundEntry {
     const char* name;    // the WAVE resource's name and the lookup key
     i32 voices;          // how many times it can sound at once
 };
-extern SoundEntry sound_table[NUM_SOUNDS];
+extern SoundEntry sound_table[];  // NUM_SOUNDS of them
 
 // The names of the sounds loaded when needed.
-extern const char* const drum_loop_names[4];  // by level index
-extern const char* const letter_names[NUM_LETTERS];
-extern const char* const phrase_names[NUM_PHRASES];
+extern const char* const drum_loop_names[];  // by level index, 4 of them
+extern const char* const letter_names[];     // NUM_LETTERS of them
+extern const char* const phrase_names[];     // NUM_PHRASES of them
 
 // Where a sprite is on the play screen, for panning: x from the screen's
 // left edge and the screen's width. The play field provides it; without it

@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "core/play_state.h"
 #include "platform/audio.h"
@@ -8,7 +9,7 @@
 #include "sound/sound_object.h"
 
 // The order is fixed: sprites keep indices into it.
-SoundEntry sound_table[NUM_SOUNDS] = {
+SoundEntry sound_table[] = {
     {nullptr, "Bfire", 4},         {nullptr, "C_Bang", 2},        {nullptr, "Gunfire", 4},
     {nullptr, "Hum", 1},           {nullptr, "Shield", 1},        {nullptr, "E_Bang", 2},
     {nullptr, "S_Bang", 6},        {nullptr, "Bounce", 1},        {nullptr, "CoinCollect01", 4},
@@ -21,18 +22,22 @@ SoundEntry sound_table[NUM_SOUNDS] = {
     {nullptr, "Thudrasp", 1},      {nullptr, "Pingwobble", 1},    {nullptr, "DeadClick", 1},
     {nullptr, "BloopClick", 1},    {nullptr, "MultiClick", 1},    {nullptr, "PingClick", 1},
 };
+static_assert(std::size(sound_table) == NUM_SOUNDS, "one entry for every sound");
 
-const char* const drum_loop_names[4] = {"dloop01", "dloop02", "dloop03", "dloop02"};
+const char* const drum_loop_names[] = {"dloop01", "dloop02", "dloop03", "dloop02"};
+static_assert(std::size(drum_loop_names) == 4, "one drum loop for every level");
 
-const char* const letter_names[NUM_LETTERS] = {
+const char* const letter_names[] = {
     "Alif", "Bah",  "Tah", "Thah", "Jim",  "Hhah", "Khah", "Dal",   "Dhal", "Rah",
     "Zah",  "Seen", "Sheen", "Sad", "Dad", "Ttah", "Thad", "Ein",   "Ghein", "Fah",
     "Qaf",  "Kaf",  "Lam", "Mim",  "Noon", "Hah",  "Waw",  "Yah",   "Hamza",
 };
+static_assert(std::size(letter_names) == NUM_LETTERS, "one name for every letter");
 
-const char* const phrase_names[NUM_PHRASES] = {
+const char* const phrase_names[] = {
     "Takbir", "Subhan", "AlHamdu", "YaRabb", "YaAllah", "Audhu", "MaSha", "LaIllaha", "Jazak", "Bismi", "Salaamx2",
 };
+static_assert(std::size(phrase_names) == NUM_PHRASES, "one name for every phrase");
 
 ScreenPlace (*sprite_screen_place)(const Sprite*) = nullptr;
 

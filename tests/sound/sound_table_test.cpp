@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(SoundTable, EveryNamedSoundLoads) {
-    for (const SoundEntry& e : sound_table) {
+    for (i32 n = 0; n < NUM_SOUNDS; n++) {
+        const SoundEntry& e = sound_table[n];
         ASSERT_NE(e.sound, nullptr) << e.name;
         EXPECT_EQ(e.sound->buffer_count, e.voices) << e.name;
         for (i32 i = 0; i < e.voices; i++) EXPECT_GT(AudioBufferLength(e.sound->buffers[i]), 0u) << e.name;
