@@ -15,7 +15,7 @@
 #include "input/typed_text.h"
 #include "platform/events.h"
 #include "platform/keys.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/screens.h"
 
 i32 player_line_style = 1;

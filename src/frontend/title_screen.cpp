@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "frontend/players.h"
 #include "input/pointer.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/score.h"
 #include "play/screens.h"
 #include "playfield/sprite.h"

@@ -5,7 +5,7 @@
 #include "graphics/backdrop.h"
 #include "graphics/blit.h"
 #include "graphics/palette.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/hero_control.h"
 #include "play/lives.h"
 #include "play/play_field.h"

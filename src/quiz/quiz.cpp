@@ -12,7 +12,7 @@
 #include "graphics/palette.h"
 #include "graphics/scrolly_text.h"
 #include "input/pointer.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/lives.h"
 #include "play/screens.h"
 #include "playfield/salat.h"

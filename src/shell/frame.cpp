@@ -18,7 +18,7 @@
 #include "input/input.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "play/screens.h"

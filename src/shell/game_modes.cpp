@@ -7,7 +7,7 @@
 #include "frontend/player_screens.h"
 #include "frontend/players.h"
 #include "frontend/title_screen.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/lives.h"
 #include "play/score.h"
 #include "play/screens.h"

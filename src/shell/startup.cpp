@@ -13,7 +13,7 @@
 #include "platform/command_line.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "shell/command_words.h"
 #include "shell/launch_dialog.h"
 #include "shell/main_window.h"

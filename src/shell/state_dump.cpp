@@ -19,7 +19,7 @@
 #include "platform/gamepad.h"
 #include "platform/present.h"
 #include "platform/window.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/lives.h"
 #include "play/play_field.h"
 #include "play/score.h"

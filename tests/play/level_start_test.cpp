@@ -1,5 +1,5 @@
 #include "../playfield/level_fixture.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "play/hero_control.h"
 #include "play/play_field.h"
 #include "playfield/ground.h"

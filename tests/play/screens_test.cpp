@@ -10,7 +10,7 @@
 #include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
-#include "play/game_start.h"
+#include "play/level_start.h"
 #include "playfield/levels.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"

@@ -1,7 +1,7 @@
 #include "core/messages.h"
 #include "shell/frame_messages.h"
 
-#include "shell_fixture.h"
+#include "../shell/shell_fixture.h"
 
 namespace {
 

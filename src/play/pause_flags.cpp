@@ -1,4 +1,4 @@
-#include "play/game_start.h"
+#include "play/level_start.h"
 
 #include <cstdio>
 
