@@ -16,6 +16,7 @@
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "play/level_start.h"
+#include "play/pause_flags.h"
 #include "play/screens.h"
 
 i32 player_line_style = 1;

@@ -14,7 +14,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/keys.h"
-#include "play/level_start.h"
+#include "play/pause_flags.h"
 
 i32 select_first_row = 0;
 i32 delete_first_row = 0;

@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "frontend/players.h"
 #include "input/pointer.h"
-#include "play/level_start.h"
+#include "play/pause_flags.h"
 #include "play/score.h"
 #include "play/screens.h"
 #include "playfield/sprite.h"

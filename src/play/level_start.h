@@ -1,13 +1,8 @@
 // Starting the game, a level and a restart after a lost life.
 #pragma once
 
-#include <cstdio>
-
 #include "core/play_state.h"
 #include "platform/types.h"
-
-extern i32 paused;          // a game was paused
-extern i32 paused_in_quiz;  // ... and the pause was taken in the quiz
 
 // Once at start-up: sine table, speed factor, sprite slots, the hero.
 void InitGame();
@@ -21,6 +16,3 @@ void StartCurrentLevel();
 void LevelStart(i32 level);
 // Resets the per-attempt state; attempt > 0 also restarts the level.
 void RestartLevel(i32 level, i32 attempt);
-// The debug log, when one is open; closed at exit.
-extern std::FILE* debug_log;
-void CloseDebugLog();

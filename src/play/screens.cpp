@@ -8,7 +8,7 @@
 #include "input/input.h"
 #include "input/pointer.h"
 #include "platform/keys.h"
-#include "play/level_start.h"
+#include "play/pause_flags.h"
 #include "playfield/boxes.h"
 #include "playfield/levels.h"
 #include "playfield/salat.h"

@@ -24,8 +24,8 @@
 #include "play/screens.h"
 #include "quiz/quiz.h"
 #include "shell/frame_messages.h"
-#include "shell/gamepad_pointer.h"
 #include "shell/game_modes.h"
+#include "shell/gamepad_pointer.h"
 #include "shell/main_window.h"
 #include "shell/window_menu.h"
 

@@ -9,6 +9,7 @@
 #include "frontend/title_screen.h"
 #include "play/level_start.h"
 #include "play/lives.h"
+#include "play/pause_flags.h"
 #include "play/score.h"
 #include "play/screens.h"
 #include "playfield/salat.h"

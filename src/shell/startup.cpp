@@ -13,6 +13,7 @@
 #include "platform/command_line.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "play/debug_log.h"
 #include "play/level_start.h"
 #include "shell/command_words.h"
 #include "shell/launch_dialog.h"

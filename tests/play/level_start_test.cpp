@@ -1,6 +1,6 @@
 #include "../playfield/level_fixture.h"
-#include "play/level_start.h"
 #include "play/hero_control.h"
+#include "play/level_start.h"
 #include "play/play_field.h"
 #include "playfield/ground.h"
 

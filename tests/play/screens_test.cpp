@@ -8,17 +8,17 @@
 #include "graphics/palette.h"
 #include "input/input.h"
 #include "input/pointer.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
-#include "play/level_start.h"
+#include "play/pause_flags.h"
 #include "playfield/levels.h"
 #include "playfield/salat.h"
 #include "playfield/sprite.h"
 #include "playfield/title_pictures.h"
-#include "platform/audio.h"
+#include "shell/game_modes.h"
 #include "sound/sound.h"
 #include "sound/sound_object.h"
-#include "shell/game_modes.h"
 
 namespace {
 

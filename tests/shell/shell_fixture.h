@@ -16,7 +16,7 @@
 #include "platform/command_line.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "play/level_start.h"
+#include "play/pause_flags.h"
 #include "playfield/salat.h"
 #include "shell/frame.h"
 #include "shell/main_window.h"
