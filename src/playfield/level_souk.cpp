@@ -94,7 +94,7 @@ i32 PlacePiano(i32 slot) {
     MakePianoBalloon(sprite[slot++]);
     Sprite* piano = sprite[slot];
     InitStaticSprite(piano, -50, 400, 0, 0, 200, nullptr, 0, -2, 2000);  // hidden until a balloon lets it go
-    piano->TouchSound = FindSoundIndex("d_bang");
+    piano->TouchSound = FindSoundIndex("E_Bang");  // its crash on the thief, the warehouse weight's thud
     piano_slot = slot;
     return slot + 1;
 }

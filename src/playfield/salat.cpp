@@ -82,7 +82,7 @@ void SalatRoutine(Sprite* hero) {
     hero->BlinkUntil = 0;
     hero->is_protected = 1;
     if (hero->AnimFrame == SALAAM_RIGHT_FRAME && hero->Price != SALAAM_SAID) {
-        SayPhrase(hero, "Salaamx2l");
+        SayPhrase(hero, "Salaamx2");
         hero->Price = SALAAM_SAID;
     }
     if (hero->NumFrames == SALAT_LEVEL_DONE_CUE) level_complete = 1;
