@@ -4,20 +4,24 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
+#include "core/level_count.h"
 #include "core/messages.h"
+#include "core/play_state.h"
 #include "core/play_area.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "graphics/display.h"
 #include "graphics/palette.h"
 
-const LevelGraphics level_graphics[4] = {
+const LevelGraphics level_graphics[] = {
     {"zel01d.lbm", "col01c.lbm"},
     {"zel02c.lbm", "coll02.lbm"},
     {"zel03d.lbm", "coll03d.lbm"},
     {"zel04b.lbm", "zel04b.lbm"},  // the backdrop draws its own lines
 };
+static_assert(std::size(level_graphics) == NUM_LEVEL_SETUPS, "pictures for every level");
 
 IffImage level_image;
 
@@ -77,7 +81,7 @@ i32 LoadCollisionMap(const char* file_name) {
 i32 LoadLevelGraphics(i32 level) {
     last_error[0] = 0;
     FreeIffImage(&level_image);
-    const LevelGraphics& row = level_graphics[static_cast<u32>(level) >= 4 ? 0 : level];
+    const LevelGraphics& row = level_graphics[static_cast<u32>(level) >= NUM_LEVEL_SETUPS ? 0 : level];
     const int code = LoadIffImage(&level_image, row.backdrop);
     if (code != IFF_OK) {
         Fail("Cannot load %s\nerror = %s", row.backdrop, IffErrorText(code));

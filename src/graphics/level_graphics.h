@@ -9,8 +9,9 @@ struct LevelGraphics {
     const char* backdrop;
     const char* collision;
 };
-// Indexed by level; a level of 4 or more uses the first row.
-extern const LevelGraphics level_graphics[4];
+// Indexed by level (NUM_LEVEL_SETUPS rows); a level beyond them uses the
+// first row.
+extern const LevelGraphics level_graphics[];
 
 // The current backdrop picture, kept until the next level: its size is the
 // level's size and its palette the game palette.

@@ -175,11 +175,10 @@ void PlaceDoor(i32 slot, f32 x, f32 y, i16 closed_frame, i16 open_frame) {
 void PlaceBook(i32 slot, f32 x, f32 y) { PlaceStatic(slot, x, y, FRAME_BOOK, 2, 6000, TouchBook, nullptr); }
 
 void PlaceBanner(i32 slot, i32 level_index) {
-    static constexpr const i16* BANNERS[3] = {SEQ_BANNER_WAREHOUSE, SEQ_BANNER_SOUK, SEQ_BANNER_VAULTS};
     level_title_slot = slot;
-    if (attempt != 0 || level_index < 0 || level_index > 2) return;
+    if (attempt != 0 || level_index < 0 || level_index >= NUM_LEVELS) return;
     Sprite* s = sprite[slot];
-    InitSprite(s, 240, -40, 0, 0, BANNERS[level_index], BannerRoutine, SF_SCREEN, -2, 0);
+    InitSprite(s, 240, -40, 0, 0, SEQ_LEVEL_BANNERS[level_index], BannerRoutine, SF_SCREEN, -2, 0);
     s->lYRange = 80;
     s->is_active = 1;
 }

@@ -2,12 +2,13 @@
 // the sprite table object by object.
 #pragma once
 
+#include "core/level_count.h"
 #include "platform/types.h"
 
 constexpr i32 LEVEL_WAREHOUSE = 0;
 constexpr i32 LEVEL_SOUK = 1;
 constexpr i32 LEVEL_VAULTS = 2;
-constexpr i32 LEVEL_FINAL_SCENE = 3;
+static_assert(LEVEL_VAULTS == NUM_LEVELS - 1, "the vaults are the last level");
 
 constexpr i32 START_POWER_MARK_STEP = 4000;
 
@@ -17,7 +18,6 @@ extern i32 next_free_slot;
 // Each level's set-up, the final scene's last; each returns the next free
 // slot. A test may put a small level of its own in a level's place.
 using LevelSetUp = i32 (*)();
-constexpr int NUM_LEVEL_SETUPS = 4;
 extern LevelSetUp level_setups[];  // NUM_LEVEL_SETUPS of them
 
 // Silences the loops, runs the level's set-up, adds what every level shares

@@ -4,6 +4,9 @@
 // exists once in the program.
 #pragma once
 
+#include <iterator>
+
+#include "core/level_count.h"
 #include "platform/types.h"
 
 // Everything that pops: balloons, stomped enemies, floor pieces.
@@ -62,3 +65,5 @@ inline constexpr i16 SEQ_BUCKET[] = {143, 120, -1, 0};
 inline constexpr i16 SEQ_BANNER_WAREHOUSE[] = {171, 32000, -5, 0};
 inline constexpr i16 SEQ_BANNER_SOUK[] = {172, 32000, -5, 0};
 inline constexpr i16 SEQ_BANNER_VAULTS[] = {173, 32000, -5, 0};
+inline constexpr const i16* SEQ_LEVEL_BANNERS[] = {SEQ_BANNER_WAREHOUSE, SEQ_BANNER_SOUK, SEQ_BANNER_VAULTS};
+static_assert(std::size(SEQ_LEVEL_BANNERS) == NUM_LEVELS, "a banner for every level");

@@ -89,10 +89,9 @@ void SalatRoutine(Sprite* hero) {
 }
 
 void TitleBanner(i32 level) {
-    static constexpr const i16* BANNERS[3] = {SEQ_BANNER_WAREHOUSE, SEQ_BANNER_SOUK, SEQ_BANNER_VAULTS};
     Sprite* banner = PlacedSprite(level_title_slot);
-    if (banner && attempt == 0 && level >= 0 && level <= 2) {
-        InitSprite(banner, BANNER_START_X, BANNER_START_Y, 0, 0, BANNERS[level], BannerRoutine, SF_SCREEN, -2, 0);
+    if (banner && attempt == 0 && level >= 0 && level < NUM_LEVELS) {
+        InitSprite(banner, BANNER_START_X, BANNER_START_Y, 0, 0, SEQ_LEVEL_BANNERS[level], BannerRoutine, SF_SCREEN, -2, 0);
         banner->lYRange = BANNER_SWING;
         banner->is_active = 1;
     }

@@ -3,6 +3,7 @@
 #include "quiz/quiz.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "core/game_mode.h"
 #include "core/messages.h"
@@ -253,7 +254,7 @@ void AskQuestion(i32 number) {
 
 void AnswerRight() {
     const Phrase& phrase = kRightPhrases[RandomBelow(5)];
-    const char* jingle = kRightJingles[RandomBelow(3)];
+    const char* jingle = kRightJingles[RandomBelow(static_cast<i32>(std::size(kRightJingles)))];
     ShowMessageLine("You have answered correctly....");
     correct_so_far += 1;
     life_progress += 1;
@@ -276,7 +277,7 @@ void AnswerRight() {
 
 void AnswerWrong() {
     const Phrase& phrase = kWrongPhrases[RandomBelow(4)];
-    const char* jingle = kWrongJingles[RandomBelow(2)];
+    const char* jingle = kWrongJingles[RandomBelow(static_cast<i32>(std::size(kWrongJingles)))];
     ShowMessageLine("Wrong Answer!");
     last_correct = 0;
     StartResult(phrase, jingle, 4);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/level_count.h"
 #include "core/messages.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr i32 TIMING_FRAMES = 16;
-constexpr long LAST_LEVEL = 4;  // the final scene
+constexpr long LAST_LEVEL = LEVEL_FINAL_SCENE + 1;  // the final scene, counted from 1
 
 i32 debug_words_read = 0;
 
@@ -98,9 +99,9 @@ bool PrepareLevel() {
 
     if (game_mode == MODE_TITLE) {
         RandomSeed(timeGetTime());
-        level = RandomBelow(3);
+        level = RandomBelow(NUM_LEVELS);
     }
-    if (static_cast<u32>(level) >= 4) level = 0;
+    if (static_cast<u32>(level) >= NUM_LEVEL_SETUPS) level = 0;
 
     // A level without its pictures cannot be played.
     if (!LoadLevelGraphics(level)) {

@@ -74,7 +74,7 @@ void AfterLevelCompleted() {
     attempt = 0;
     setup_done = 0;  // the next frame prepares the next level
     score = TotalScore();
-    level += 1;      // PrepareLevel wraps 4 and above to 0
+    level += 1;      // PrepareLevel wraps it to 0 after the final scene
     StoreSavedGame(lives, level, score);
 }
 

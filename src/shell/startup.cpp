@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/level_count.h"
 #include "core/messages.h"
 #include "core/state.h"
 #include "graphics/display.h"
@@ -159,7 +160,7 @@ i32 WinMain(const char* command_line, i32 show_command) {
     // The start letters again, now that the window exists (InitGame used to
     // apply them a second time; nothing between here and there reads them).
     ApplyStartLetters(display_chosen);
-    if (static_cast<u32>(level) >= 4) level = 0;
+    if (static_cast<u32>(level) >= NUM_LEVEL_SETUPS) level = 0;
     InitGame();
 
     RunMessageLoop();

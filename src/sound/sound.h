@@ -21,7 +21,7 @@ struct SoundEntry {
 extern SoundEntry sound_table[];  // NUM_SOUNDS of them
 
 // The names of the sounds loaded when needed.
-extern const char* const drum_loop_names[];  // by level index, 4 of them
+extern const char* const drum_loop_names[];  // by level index, NUM_LEVEL_SETUPS of them
 extern const char* const letter_names[];     // NUM_LETTERS of them
 extern const char* const phrase_names[];     // NUM_PHRASES of them
 

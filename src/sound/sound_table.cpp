@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/level_count.h"
 #include "core/play_state.h"
 #include "platform/audio.h"
 #include "sound/sound.h"
@@ -25,7 +26,7 @@ SoundEntry sound_table[] = {
 static_assert(std::size(sound_table) == NUM_SOUNDS, "one entry for every sound");
 
 const char* const drum_loop_names[] = {"dloop01", "dloop02", "dloop03", "dloop02"};
-static_assert(std::size(drum_loop_names) == 4, "one drum loop for every level");
+static_assert(std::size(drum_loop_names) == NUM_LEVEL_SETUPS, "one drum loop for every level");
 
 const char* const letter_names[] = {
     "Alif", "Bah",  "Tah", "Thah", "Jim",  "Hhah", "Khah", "Dal",   "Dhal", "Rah",
@@ -200,7 +201,7 @@ void SetDrumVolume(i32 percent) {
         return;
     }
     if (!IsSoundPlaying(drum_slot)) {
-        ReplaceSlot(&drum_slot, drum_loop_names[static_cast<u32>(level) % 4]);
+        ReplaceSlot(&drum_slot, drum_loop_names[static_cast<u32>(level) % NUM_LEVEL_SETUPS]);
         StartSound(drum_slot, true);
         drum_volume_set = -1;
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level_count.h"
 #include "sound/sound.h"
 
 namespace {
@@ -66,7 +67,7 @@ bool InList(const char* const* names, int count, const std::string& name) {
 bool IsSoundName(const std::string& name) {
     if (FindSoundIndex(name.c_str()) >= 0) return true;
     return InList(phrase_names, NUM_PHRASES, name) || InList(letter_names, NUM_LETTERS, name) ||
-           InList(drum_loop_names, 4, name);
+           InList(drum_loop_names, NUM_LEVEL_SETUPS, name);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

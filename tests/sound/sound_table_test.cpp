@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/level_count.h"
 #include "core/play_state.h"
 #include "platform/audio.h"
 #include "playfield/sprite.h"
@@ -52,7 +53,7 @@ TEST_F(SoundTable, EveryNamedSoundLoads) {
         for (i32 i = 0; i < e.voices; i++) EXPECT_GT(AudioBufferLength(e.sound->buffers[i]), 0u) << e.name;
     }
     for (const auto* names : {drum_loop_names, letter_names, phrase_names}) {
-        const i32 count = names == drum_loop_names ? 4 : names == letter_names ? NUM_LETTERS : NUM_PHRASES;
+        const i32 count = names == drum_loop_names ? NUM_LEVEL_SETUPS : names == letter_names ? NUM_LETTERS : NUM_PHRASES;
         for (i32 i = 0; i < count; i++) {
             SoundObject* s = CreateSound(names[i], 1);
             EXPECT_NE(s, nullptr) << names[i];
