@@ -3,6 +3,7 @@
 // settings file keeps them between runs.
 #pragma once
 
+#include "core/level_count.h"
 #include "platform/types.h"
 
 constexpr i32 MAX_PLAYERS = 10;        // player slots; a current_player outside 0..9 selects none
@@ -71,10 +72,11 @@ bool RecordHiscore(i32 player, i32 score);
 void SortHiscores();
 
 // What play can leave in a saved game: no game wins hundreds of lives back
-// from the quiz, the level index after the last level is 4 (it wraps to the
-// first), and a billion points is years of play. Zero in all three: none.
+// from the quiz, the level index after the final scene is NUM_LEVEL_SETUPS
+// (it wraps to the first), and a billion points is years of play. Zero in
+// all three: none.
 constexpr i32 MAX_SAVED_LIVES = 999;
-constexpr i32 MAX_SAVED_LEVEL = 4;
+constexpr i32 MAX_SAVED_LEVEL = NUM_LEVEL_SETUPS;
 constexpr i32 MAX_SAVED_SCORE = 999999999;
 // Whether the saved game's lives, level and score are all in those ranges.
 bool SavedGameInRange(const PlayerRecord& player);
