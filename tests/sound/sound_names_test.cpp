@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <strings.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +70,14 @@ bool IsSoundName(const std::string& name) {
            InList(drum_loop_names, NUM_LEVEL_SETUPS, name);
 }
 
+// A letter, then letters, digits and underscores.
+bool IsOneWord(const std::string& text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -91,7 +99,6 @@ TEST(SoundNames, TheLexerSeesStringsButNotCommentsOrCharacters) {
 }
 
 TEST(SoundNames, EveryNameTheCodeAsksForIsASound) {
-    const std::regex one_word("[A-Za-z][A-Za-z0-9_]*");
     int sound_names = 0;
     for (const char* folder : kNamingFolders) {
         const std::filesystem::path dir = std::filesystem::path(ZELBO_TEST_SOURCE_DIR) / folder;
@@ -99,7 +106,7 @@ TEST(SoundNames, EveryNameTheCodeAsksForIsASound) {
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             const std::string file = std::string(folder) + "/" + entry.path().filename().string();
             for (const Literal& literal : StringLiterals(ReadFile(entry.path()))) {
-                if (!std::regex_match(literal.text, one_word)) continue;
+                if (!IsOneWord(literal.text)) continue;
                 if (InList(kNotSoundNames, static_cast<int>(std::size(kNotSoundNames)), literal.text)) continue;
                 EXPECT_TRUE(IsSoundName(literal.text))
                     << file << ":" << literal.line << ": \"" << literal.text << "\" is no sound";
