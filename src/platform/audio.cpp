@@ -38,6 +38,20 @@ u32 leftover_ms_part = 0;  // AdvanceAudio's remainder, in 1/1000 samples
 bool capturing = false;
 std::vector<i16> capture;
 
+// The limiter that keeps a loud pile-up of sounds off full scale: a gain
+// on both channels at once, in 1/2^30, that rides down within a couple of
+// milliseconds when the mix goes over LIMIT_THRESHOLD and comes back over
+// a few tenths of a second, and a soft knee above the threshold for what
+// the gain has not caught yet. A mix that stays under the threshold with
+// the gain at unity comes out exactly as summed.
+constexpr i64 LIMIT_UNITY = i64{1} << 30;
+constexpr i64 LIMIT_THRESHOLD = 24576;            // 3/4 of full scale
+constexpr i64 LIMIT_ROOM = 32767 - LIMIT_THRESHOLD;  // the knee's height
+constexpr int LIMIT_ATTACK_SHIFT = 5;             // 32 samples, 1.5 ms
+constexpr int LIMIT_RELEASE_SHIFT = 13;           // 8192 samples, 0.37 s
+constexpr i64 LIMIT_LEAST_STEP = 1024;            // so the gain gets back to unity
+i64 limit_gain = LIMIT_UNITY;
+
 // The callback runs on SDL's audio thread; everything that touches the
 // tables from the game holds the device lock for that moment.
 struct AudioLock {
@@ -111,6 +125,34 @@ i32 Gain(i32 hundredths) {
     return static_cast<i32>(std::lround(65536.0 * std::pow(10.0, hundredths / 2000.0)));
 }
 
+// One side of the knee: under the threshold as it is, over it bent
+// towards full scale without ever reaching it (the bend starts with
+// slope one, so the curve has no corner).
+i16 Knee(i64 v) {
+    const i64 over = (v < 0 ? -v : v) - LIMIT_THRESHOLD;
+    if (over <= 0) return static_cast<i16>(v);
+    const i64 bent = LIMIT_THRESHOLD + LIMIT_ROOM * over / (over + LIMIT_ROOM);
+    return static_cast<i16>(v < 0 ? -bent : bent);
+}
+
+// One summed stereo frame, in 1/65536 of a sample, to the output.
+void LimitFrame(i64 left, i64 right, i16* out) {
+    left >>= 16;
+    right >>= 16;
+    const i64 peak = std::max(left < 0 ? -left : left, right < 0 ? -right : right);
+    const i64 wanted = peak > LIMIT_THRESHOLD ? (LIMIT_THRESHOLD << 30) / peak : LIMIT_UNITY;
+    if (wanted < limit_gain)
+        limit_gain = std::max(wanted, limit_gain - std::max(LIMIT_LEAST_STEP, (limit_gain - wanted) >> LIMIT_ATTACK_SHIFT));
+    else if (wanted > limit_gain)
+        limit_gain = std::min(wanted, limit_gain + std::max(LIMIT_LEAST_STEP, (wanted - limit_gain) >> LIMIT_RELEASE_SHIFT));
+    if (limit_gain < LIMIT_UNITY) {
+        left = left * limit_gain >> 30;
+        right = right * limit_gain >> 30;
+    }
+    out[0] = Knee(left);
+    out[1] = Knee(right);
+}
+
 void MixLocked(i16* out, u32 frames) {
     static i64 left[1024];
     static i64 right[1024];
@@ -143,10 +185,7 @@ void MixLocked(i16* out, u32 frames) {
                 b.position = 0;
             }
         }
-        for (u32 i = 0; i < n; i++) {
-            out[2 * (done + i)] = static_cast<i16>(std::clamp<i64>(left[i] >> 16, -32768, 32767));
-            out[2 * (done + i) + 1] = static_cast<i16>(std::clamp<i64>(right[i] >> 16, -32768, 32767));
-        }
+        for (u32 i = 0; i < n; i++) LimitFrame(left[i], right[i], out + 2 * (done + i));
         if (capturing) capture.insert(capture.end(), out + 2 * done, out + 2 * (done + n));
         done += n;
     }
@@ -198,6 +237,7 @@ void StopAudio() {
     for (Buffer& b : buffers) b = Buffer{};
     for (Clip& c : clips) c = Clip{};
     leftover_ms_part = 0;
+    limit_gain = LIMIT_UNITY;
 }
 
 bool AudioDeviceOpen() { return device != 0; }

@@ -101,13 +101,55 @@ TEST_F(Mixer, PanLawAttenuatesTheOtherSide) {
     }
 }
 
-TEST_F(Mixer, VoicesAddUpAndClipInsteadOfWrapping) {
-    const std::vector<u8> bytes = Steady(20000, 100);
-    SoundObject* sound = MakeSound(bytes, 2);
-    StartSound(sound, false);
-    StartSound(sound, false);
-    EXPECT_EQ(Mix(1)[0], 32767);
-    DestroySound(sound);
+// A mix under three quarters of full scale comes out exactly as summed;
+// one that would clip is held off full scale, keeps its sign and most of
+// its level, and the gain comes back to unity slowly once it has passed.
+TEST_F(Mixer, LoudPileUpsAreLimitedAndQuietMixesUntouched) {
+    auto expect_summed = [](const std::vector<i16>& out, const char* when) {
+        for (u32 k = 0; k < out.size() / 2; k++) {
+            ASSERT_EQ(out[2 * k], 20000 + static_cast<i32>(k)) << when << ", frame " << k;
+            ASSERT_EQ(out[2 * k + 1], out[2 * k]) << when << ", frame " << k;
+        }
+    };
+    const i32 ramp = CreateAudioBuffer(MONO16, Ramp(4000).data(), 8000);
+    const i32 steady = CreateAudioBuffer(MONO16, Steady(20000, 4000).data(), 8000);
+    auto play_quiet = [&] {
+        PlayAudioBuffer(ramp, false);
+        PlayAudioBuffer(steady, false);
+        return Mix(4000);
+    };
+    expect_summed(play_quiet(), "before the loud mix");
+
+    // Four voices of a square wave at 30000, four times full scale summed.
+    std::vector<u8> square;
+    for (u32 i = 0; i < 22050; i++) {
+        const std::vector<u8> one = Steady(static_cast<i16>(i / 50 % 2 ? -30000 : 30000), 1);
+        square.insert(square.end(), one.begin(), one.end());
+    }
+    SoundObject* loud = MakeSound(square, 4);
+    for (int i = 0; i < 4; i++) StartSound(loud, false);
+    const std::vector<i16> out = Mix(22050);
+    for (u32 k = 0; k < 22050; k++) {
+        const i32 sign = k / 50 % 2 ? -1 : 1;
+        ASSERT_LT(std::abs(out[2 * k]), 32767) << "frame " << k;
+        ASSERT_GT(out[2 * k] * sign, 20000) << "frame " << k;
+        // Past the first few milliseconds the gain alone holds the level.
+        if (k > 1000) {
+            ASSERT_LE(out[2 * k] * sign, 24576) << "frame " << k;
+        }
+    }
+    DestroySound(loud);
+
+    // Straight after, the gain is still on its way back up...
+    const std::vector<i16> after = play_quiet();
+    EXPECT_LT(after[0], 20000 / 2);
+    EXPECT_GT(after[2 * 3999], after[0]);
+    EXPECT_LT(after[2 * 3999], 23999 * 3 / 4);
+    // ...and a few seconds on it is at unity again.
+    AdvanceAudio(3000);
+    expect_summed(play_quiet(), "seconds after the loud mix");
+    ReleaseAudioBuffer(ramp);
+    ReleaseAudioBuffer(steady);
 }
 
 TEST_F(Mixer, FourthStartOfAThreeVoiceEffectCutsOffTheOldest) {
