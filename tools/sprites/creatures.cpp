@@ -298,20 +298,32 @@ Canvas Blast(int p) {
 }
 
 // ---- Critter: a fluffy bouncing ball, the same both ways ---------------
+// A bright woolly puff with dark eyes and pink cheeks: light where the vault
+// walls are dark, soft and round where every enemy has a face that frowns.
 
 Canvas Critter(int f) {
     Canvas c(16, 16);
     const float squash[4] = {1.35f, 1.0f, 0.8f, 1.0f};
     const float lift[4] = {0, 1, 4, 1};
     const float rx = 5.0f * squash[f], ry = 5.0f / squash[f];
-    const float cy = 15 - ry - lift[f];
-    ShadeEllipse(c, 8, cy, rx, ry, pal::kPurple, 0.1f, 1.0f);
-    // Tufts of fur on top.
-    c.Set(7, static_cast<int>(cy - ry) - 1, pal::kPurple.At(2));
-    c.Set(9, static_cast<int>(cy - ry), pal::kPurple.At(2));
-    Eye(c, 6, cy - 0.5f, 1.5f, 1);
-    Eye(c, 10, cy - 0.5f, 1.5f, -1);
-    c.Set(8, static_cast<int>(cy + 2), pal::kRed.At(3));
+    const float cy = 14 - ry - lift[f];
+    // Little orange feet under it while it is in the air, tucked when it lands.
+    if (f != 0) {
+        for (const int x : {6, 9}) c.Set(x, static_cast<int>(cy + ry) + 1, pal::kOrange.At(2));
+    }
+    ShadeEllipse(c, 8, cy, rx, ry, pal::kCream, 0.35f, 1.0f);
+    // Curls of wool around the rim.
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * kPi / 5 + 0.3f;
+        ShadeEllipse(c, 8 + std::cos(a) * rx, cy + std::sin(a) * ry * 0.95f, 1.3f, 1.3f, pal::kCream, 0.3f, 1.0f);
+    }
+    for (const float x : {6.0f, 10.0f}) {
+        FillEllipse(c, x, cy - 0.3f, 1.0f, 1.3f, Ink());
+        c.Set(static_cast<int>(x) - 1, static_cast<int>(cy - 1.3f), pal::kTextWhite);
+    }
+    c.Set(4, static_cast<int>(cy + 1.5f), pal::kRed.At(4));
+    c.Set(11, static_cast<int>(cy + 1.5f), pal::kRed.At(4));
+    c.Set(8, static_cast<int>(cy + 2), pal::kRed.At(2));
     OutlinePass(c, Ink());
     return c;
 }

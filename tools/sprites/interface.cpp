@@ -135,18 +135,18 @@ Canvas Gauge(int hearts) {
     return c;
 }
 
-// One enemy still about: a cross little purple face, frowning, not a
-// skull, for young children.
-Canvas EnemyFace() {
+// One enemy still about: a small skull, as the help text says, and a sign
+// that no pickup or harmless creature shares. Bone white on a dark rim, so
+// it reads over any backdrop; big round sockets keep it friendly.
+Canvas EnemySkull() {
     Canvas c(11, 11);
-    ShadeEllipse(c, 5.5f, 5.5f, 4.5f, 4.3f, pal::kPurple, 0.3f, 1.0f);
-    for (int x : {3, 6}) {
-        FillRect(c, x, 4, 2, 2, pal::kTextWhite);
-        c.Set(x + (x == 3 ? 1 : 0), 5, Ink());
-    }
-    c.Set(3, 3, Ink()), c.Set(4, 3, Ink());  // brows, cross
-    c.Set(6, 3, Ink()), c.Set(7, 3, Ink());
-    c.Set(4, 8, Ink()), c.Set(5, 7, Ink()), c.Set(6, 8, Ink());  // the frown
+    ShadeEllipse(c, 5.5f, 4.6f, 4.6f, 4.3f, pal::kCream, 0.35f, 1.0f);  // the cranium
+    FillRect(c, 3, 7, 5, 3, pal::kCream.At(2));                          // the jaw
+    c.Set(3, 7, pal::kCream.At(3)), c.Set(4, 7, pal::kCream.At(3));
+    for (int x : {2, 6}) FillRect(c, x, 4, 3, 3, Ink());  // eye sockets
+    c.Set(2, 4, pal::kCream.At(2)), c.Set(8, 4, pal::kCream.At(2));  // rounded at the outer top
+    c.Set(5, 7, Ink());                                   // the nose
+    for (int x : {4, 6}) c.Set(x, 9, Ink());              // gaps between the teeth
     Canvas out(11, 11);
     Blit(out, Crop(c, 1, 0, 9, 11), 1, 0);
     OutlinePass(out, Ink());
@@ -480,7 +480,7 @@ void DrawInterfaceFrames(FrameTable& t) {
     const int gauge_frames[12] = {75, 72, 76, 73, 77, 74, 209, 208, 207, 206, 205, 204};
     for (int i = 0; i < 12; ++i)
         at(gauge_frames[i]) = LeftAnchored(Gauge(i + 1), "power gauge, " + std::to_string(i + 1) + " hearts");
-    at(FRAME_ENEMY_ICON) = Centred(EnemyFace(), "enemies-left face");
+    at(FRAME_ENEMY_ICON) = Centred(EnemySkull(), "enemies-left skull");
 
     at(171) = Centred(Banner(U"THE WAREHOUSE"), "banner THE WAREHOUSE");
     at(172) = Centred(Banner(U"THE SOUK"), "banner THE SOUK");
