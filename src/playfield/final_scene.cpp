@@ -60,6 +60,14 @@ const i16* const* AnimSetOf(i32 which) {
     return anim_sets[which];
 }
 
+// The crowd is other people: a draw of the hero's own set (0) is given one
+// of the three worshipper looks instead, by the slot, so the draws (and the
+// random numbers after them) stay as they were. The hero himself is the
+// latecomer, who comes in last and fills the place behind the imam.
+const i16* const* CrowdSet(i32 draw, i32 slot) {
+    return AnimSetOf(draw != 0 ? draw : 1 + slot % (NUM_ANIM_SETS - 1));
+}
+
 const i16* Seq(const Sprite* s, AnimSetEntry entry) { return (s->AnimSet ? s->AnimSet : anim_sets[0])[entry]; }
 
 void Start(Sprite* s, AnimSetEntry entry) { SetAnimation(s, Seq(s, entry)); }
@@ -119,8 +127,8 @@ i32 PlaceCongregation(i32 first_slot, i32 rows, i32 count) {
         i32 y = ROW_Y;
         for (i32 plane = BACK_PLANE; plane >= FRONT_PLANE && scene.total < count; plane--) {
             if (slot >= MAX_SPRITES) return slot;
+            const i16* const* set = CrowdSet(RandomBelow(NUM_ANIM_SETS), slot);
             Sprite* s = sprite[slot++];
-            const i16* const* set = AnimSetOf(RandomBelow(NUM_ANIM_SETS));
             const i32 pace = RandomBelow(20) + 20;
             const f32 start_x = static_cast<f32>(x + ENTRY_DISTANCE + RandomBelow(100));
             InitSprite(s, start_x, static_cast<f32>(y), WORSHIPPER_BOUND, WORSHIPPER_BOUND, set[ANIM_WALK_LEFT_36],
@@ -139,7 +147,8 @@ i32 PlaceCongregation(i32 first_slot, i32 rows, i32 count) {
     if (slot >= MAX_SPRITES || !scene.imam) return slot;
     Sprite* late = sprite[slot++];
     const Sprite* imam = scene.imam;
-    const i16* const* set = AnimSetOf(RandomBelow(NUM_ANIM_SETS));
+    RandomBelow(NUM_ANIM_SETS);  // the draw the latecomer's look once took
+    const i16* const* set = anim_sets[0];
     InitSprite(late, imam->fXPos, imam->fYPos, WORSHIPPER_BOUND, WORSHIPPER_BOUND, set[ANIM_WALK_LEFT_12],
                WalkInRoutine, 0, scene.imam_plane, 0);
     late->AnimSet = set;

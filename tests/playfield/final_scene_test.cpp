@@ -56,6 +56,25 @@ TEST_F(FinalSceneTest, TheCongregationGrowsWithTheScore) {
     }
 }
 
+TEST_F(FinalSceneTest, TheCrowdIsOtherPeopleAndTheHeroComesLast) {
+    // Several seeds, so that the draws give the hero's set some of the time.
+    for (const u32 seed : {T0, T0 + 7, T0 + 123, T0 + 4567}) {
+        SCOPED_TRACE(seed);
+        now_ms = seed;
+        score = 420000;
+        Start(LEVEL_FINAL_SCENE);
+        bool looks_seen[NUM_ANIM_SETS] = {};
+        for (i32 i = 0; i < final_scene.total; i++) {
+            const i16* const* set = Worshipper(i)->AnimSet;
+            for (i32 k = 0; k < NUM_ANIM_SETS; k++)
+                if (set == anim_sets[k]) looks_seen[k] = true;
+            EXPECT_NE(set, anim_sets[0]) << "worshipper " << i << " is the hero";
+        }
+        EXPECT_TRUE(looks_seen[1] && looks_seen[2] && looks_seen[3]);
+        EXPECT_EQ(final_scene.latecomer->AnimSet, anim_sets[0]);
+    }
+}
+
 TEST_F(FinalSceneTest, RowsRunDiagonallyFromBackToFront) {
     score = 420000;
     Start(LEVEL_FINAL_SCENE);
