@@ -45,6 +45,7 @@ bool MakeRenderer() {
     if (!window) return false;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    SetX11IconSizes();
     vsync_state = -1;
     return renderer != nullptr;
 }

@@ -7,12 +7,17 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <tuple>
+#include <vector>
 
 #include "platform/present_internal.h"
 #include "platform/processes.h"
 #include "platform/sdl_window.h"
 #include "platform/surface.h"
 #include "platform/tool_window.h"
+
+// Last: Xlib's headers come with it, and their short macro names.
+#include <SDL_syswm.h>
 
 namespace {
 
@@ -148,6 +153,67 @@ void DestroyGameWindow() {
 }
 
 bool GameWindowExists() { return window != nullptr; }
+
+namespace {
+
+// The icons the window was given, kept to give them again.
+struct IconPixels {
+    const u32* large;
+    i32 large_width, large_height;
+    const u32* small;
+    i32 small_width, small_height;
+};
+IconPixels icons = {};
+
+}  // namespace
+
+// SDL gives an X11 window one icon; _NET_WM_ICON holds any number of sizes
+// one after the other (width, height, then the pixels, each a long), and
+// the window manager takes the one it needs. Xlib is SDL's own, already
+// loaded by its X11 driver, so it is looked up rather than linked. SDL
+// makes the window anew when a renderer needs it and puts back its one
+// icon, so the renderer sets the sizes again when it has been made.
+void SetX11IconSizes() {
+    if (!window || !icons.large || !icons.small) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib) return;
+    using InternAtomFn = Atom (*)(Display*, const char*, Bool);
+    using ChangePropertyFn = int (*)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int);
+    using FlushFn = int (*)(Display*);
+    const auto intern_atom = reinterpret_cast<InternAtomFn>(SDL_LoadFunction(xlib, "XInternAtom"));
+    const auto change_property = reinterpret_cast<ChangePropertyFn>(SDL_LoadFunction(xlib, "XChangeProperty"));
+    const auto flush = reinterpret_cast<FlushFn>(SDL_LoadFunction(xlib, "XFlush"));
+    if (intern_atom && change_property && flush) {
+        std::vector<long> words;
+        for (const auto& [pixels, w, h] : {std::tuple{icons.large, icons.large_width, icons.large_height},
+                                           std::tuple{icons.small, icons.small_width, icons.small_height}}) {
+            words.push_back(w);
+            words.push_back(h);
+            for (i32 i = 0; i < w * h; i++) words.push_back(static_cast<long>(pixels[i]));
+        }
+        Display* display = info.info.x11.display;
+        const Atom net_wm_icon = intern_atom(display, "_NET_WM_ICON", False);
+        change_property(display, info.info.x11.window, net_wm_icon, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(words.data()), static_cast<int>(words.size()));
+        flush(display);
+    }
+    SDL_UnloadObject(xlib);
+}
+
+void SetGameWindowIcons(const u32* large, i32 large_width, i32 large_height, const u32* small, i32 small_width,
+                        i32 small_height) {
+    if (!window || !large || !small) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<u32*>(large), large_width, large_height, 32,
+                                                           large_width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    icons = {large, large_width, large_height, small, small_width, small_height};
+    SetX11IconSizes();
+}
 
 void SetGameWindowTitle(const char* title) {
     if (window) SDL_SetWindowTitle(window, title ? title : "");

@@ -25,6 +25,10 @@ void DestroyGameWindow();
 bool GameWindowExists();
 
 void SetGameWindowTitle(const char* title);
+// The window's icons, large and small, as 0xAARRGGBB pixels, rows top to
+// bottom. The desktop picks the size it shows.
+void SetGameWindowIcons(const u32* large, i32 large_width, i32 large_height, const u32* small, i32 small_width,
+                        i32 small_height);
 // The title the window shows ("" without a window).
 const char* GameWindowTitle();
 void ShowGameWindow(bool show);

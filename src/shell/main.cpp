@@ -6,8 +6,10 @@
 
 #include "platform/command_line.h"
 #include "platform/window.h"
+#include "shell/main_window.h"
 #include "shell/runner.h"
 #include "shell/startup.h"
+#include "shell/window_icons.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Checked builds: the desktop's own libraries (D-Bus behind the window
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     for (const std::string& word : RunnerGameWords()) words.push_back(word.c_str());
     SetCommandLine(static_cast<int>(words.size()), words.data());
 
+    UseWindowIcons(&window_icon_large, &window_icon_small);
     const int started = WinMain(GetCommandLine(), 1);
     const int ran = RunnerExitCode();
     const int code = started != 0 ? started : ran;

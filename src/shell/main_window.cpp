@@ -20,6 +20,9 @@ namespace {
 // The window title is a single blank until a status text replaces it.
 constexpr const char* kWindowTitle = " ";
 
+// The large and the small icon, when the executable has them.
+const WindowIcon* window_icons[2] = {};
+
 // Esc pauses gameplay and the quiz; the other keys are hot keys.
 void OnKeyDown(const WindowEvent& event) {
     if (WindowMenuShown())
@@ -47,11 +50,20 @@ i32 RegisterMainWindowClass() {
     return 1;
 }
 
+void UseWindowIcons(const WindowIcon* large, const WindowIcon* small) {
+    window_icons[0] = large;
+    window_icons[1] = small;
+}
+
 i32 CreateMainWindow(i32 /*show_command*/) {
     // Full screen has a fixed frame; the windowed display can be resized.
     const bool resizable = !fullscreen;
     if (!CreateGameWindow(kWindowTitle, 2 * screen_width, 2 * screen_height, resizable)) return 0;
     SetMainWindowTitle(kWindowTitle);
+    const WindowIcon* large = window_icons[0];
+    const WindowIcon* small = window_icons[1];
+    if (large && small)
+        SetGameWindowIcons(large->argb, large->width, large->height, small->argb, small->width, small->height);
     return 1;
 }
 

@@ -3,12 +3,16 @@
 
 #include "platform/events.h"
 #include "platform/types.h"
+#include "shell/window_icons.h"
 
 // Attaches the window's close handling to quit requests (the window class
 // itself has no counterpart here). Returns 1.
 i32 RegisterMainWindowClass();
 // Creates the main window, hidden. Returns 0 when it cannot be made.
 i32 CreateMainWindow(i32 show_command);
+// The icons the window shows in its frame and the task bar (the game's
+// executable embeds them; without them the window has none).
+void UseWindowIcons(const WindowIcon* large, const WindowIcon* small);
 
 // The window procedure: handles one message.
 void MainWndProc(const WindowEvent& event);

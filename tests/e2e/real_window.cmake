@@ -23,9 +23,27 @@ dialog click windowed
 90 tap printscreen
 ")
 
+find_program(XPROP xprop REQUIRED)
+find_program(XWININFO xwininfo REQUIRED)
+# While the game runs, the icons of its top-level windows are read from the
+# display: every few moments each window's _NET_WM_ICON goes into icons.txt.
+file(WRITE ${OUT}/run.sh
+"\"$@\" &
+game=$!
+while kill -0 $game 2>/dev/null; do
+  for id in $(${XWININFO} -root -children | sed -n 's/^ *\\(0x[0-9a-f]*\\) .*/\\1/p'); do
+    ${XPROP} -id $id _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\\n' ' '
+    echo
+  done > ${OUT}/icons_now.txt
+  grep -q 'Icon' ${OUT}/icons_now.txt && cp ${OUT}/icons_now.txt ${OUT}/icons.txt
+  sleep 0.1
+done
+wait $game
+")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env XDG_PICTURES_DIR=${OUT}/pictures SDL_AUDIODRIVER=dummy
     ${XVFB_RUN} -a -s "-screen 0 1920x1080x24"
+    sh ${OUT}/run.sh
     ${GAME} --input ${OUT}/input.txt --frames 100 --frame-ms 20 --config ${OUT}/config
       --dump 10:${OUT}/windowed.txt --dump 50:${OUT}/full.txt --dump 85:${OUT}/back.txt
       --shot 89:${OUT}/frame89.png
@@ -55,6 +73,15 @@ file(READ ${OUT}/dialog.png header LIMIT 24 HEX)
 string(SUBSTRING "${header}" 32 16 size)
 if(NOT size STREQUAL "000001b8000001d6")
   message(FATAL_ERROR "the unfolded dialog's picture has the size ${size}")
+endif()
+
+# The game's window carries the large and the small icon the build drew.
+if(NOT EXISTS ${OUT}/icons.txt)
+  message(FATAL_ERROR "no window of the game had an icon (_NET_WM_ICON)")
+endif()
+file(READ ${OUT}/icons.txt icons)
+if(NOT icons MATCHES "Icon \\(32 x 32\\) Icon \\(16 x 16\\)")
+  message(FATAL_ERROR "the window's icons are not 32 x 32 and 16 x 16: ${icons}")
 endif()
 
 # "Windowed" was clicked: a window at twice the play area.
