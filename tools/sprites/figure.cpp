@@ -43,7 +43,7 @@ Joints Place(const Pose& p, const Body& b) {
         const float foot = std::fabs(shin[i]) > 60 ? shin[i] : shin[i] + 90;
         j.toe[i] = Add(j.ankle[i], b.Dir(foot), 2.6f * b.thigh / 5.5f);
         const Point shoulder = {j.shoulder.x - static_cast<float>(b.f) * (i ? -0.3f : 0.9f), j.shoulder.y};
-        j.elbow[i] = Add(shoulder, b.Dir(upper[i]), b.upper);
+        j.elbow[i] = Add(shoulder, b.Dir(upper[i]), b.upper * p.reach);
         j.hand[i] = Add(j.elbow[i], b.Dir(fore[i]), b.fore);
     }
     return j;
@@ -53,7 +53,13 @@ void DrawLeg(Canvas& c, const Joints& j, const Body& b, const Look& look, int i,
     const Point hip = {j.hip.x + static_cast<float>(b.f) * (i ? 0.7f : -0.7f), j.hip.y};
     ShadedCapsule(c, hip, j.knee[i], b.leg_r, look.legs, lo, hi);
     ShadedCapsule(c, j.knee[i], j.ankle[i], b.leg_r * 0.9f, look.legs, lo, hi);
-    ShadedCapsule(c, j.ankle[i], j.toe[i], b.leg_r * 0.75f, look.shoes, lo, hi);
+    if (look.barefoot) {
+        // A bare foot: skin, a little slimmer than a shoe, lit like the face.
+        const float skin_lo = look.skin - 0.3f + lo * 0.3f, skin_hi = look.skin - 0.05f + hi * 0.25f;
+        ShadedCapsule(c, j.ankle[i], j.toe[i], b.leg_r * 0.6f, pal::kSkin, skin_lo, skin_hi);
+    } else {
+        ShadedCapsule(c, j.ankle[i], j.toe[i], b.leg_r * 0.75f, look.shoes, lo, hi);
+    }
 }
 
 void DrawArm(Canvas& c, const Joints& j, const Body& b, const Look& look, int i, float lo, float hi,
@@ -61,8 +67,12 @@ void DrawArm(Canvas& c, const Joints& j, const Body& b, const Look& look, int i,
     const Point shoulder = {j.shoulder.x - static_cast<float>(b.f) * (i ? -0.3f : 0.9f), j.shoulder.y};
     ShadedCapsule(c, shoulder, j.elbow[i], b.arm_r * 1.1f, look.top, lo, hi);
     ShadedCapsule(c, j.elbow[i], j.hand[i], b.arm_r, look.top, lo, hi);
-    const float hand_r = p.open_hands ? 1.7f : 1.4f;
-    ShadeEllipse(c, j.hand[i].x, j.hand[i].y, hand_r, hand_r, pal::kSkin, look.skin - 0.25f, look.skin + 0.2f);
+    if (p.open_hands) {
+        // An open hand held up: the palm taller than wide, fingers upwards.
+        ShadeEllipse(c, j.hand[i].x, j.hand[i].y - 2.5f, 1.3f, 2.3f, pal::kSkin, look.skin - 0.25f, look.skin + 0.25f);
+    } else {
+        ShadeEllipse(c, j.hand[i].x, j.hand[i].y, 1.4f, 1.4f, pal::kSkin, look.skin - 0.25f, look.skin + 0.2f);
+    }
     if (p.raise_finger && i == 1) Line(c, static_cast<int>(j.hand[i].x), static_cast<int>(j.hand[i].y),
                                        static_cast<int>(j.hand[i].x + static_cast<float>(b.f)),
                                        static_cast<int>(j.hand[i].y - 3), pal::kSkin.At(4));
@@ -112,7 +122,10 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
     ShadeEllipse(c, j.head.x, j.head.y, r, r, pal::kSkin, look.skin - 0.35f, look.skin + 0.35f);
     const int x0 = static_cast<int>(j.head.x - r - 3), x1 = static_cast<int>(j.head.x + r + 3);
     const int y0 = static_cast<int>(j.head.y - r - 3), y1 = static_cast<int>(j.head.y + r + 3);
-    const float facing_shift = p.face == Face::Back ? -0.1f : (p.face == Face::Front ? 0.9f : 0.35f);
+    const float facing_shift = p.face == Face::Back ? -0.1f
+                               : p.face == Face::Front ? 0.9f
+                               : p.face == Face::Away ? -0.45f
+                                                      : 0.35f;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - j.head.x, dy = static_cast<float>(y) + 0.5f - j.head.y;
@@ -184,6 +197,13 @@ void DrawHead(Canvas& c, const Joints& j, const Body& b, const Look& look, const
             put(r * 0.4f, r * 0.15f, eye);
             put(r * 0.65f, r * 0.15f, eye);
             put(r * 0.6f, r * 0.55f, pal::kSkin.At(1));
+            break;
+        case Face::Away:
+            // Only the cheek's edge and the ear: the face looks into the
+            // picture, over the far shoulder.
+            put(r * 0.2f, r * 0.05f, pal::kSkin.At(3));
+            put(r * 0.2f, r * 0.3f, pal::kSkin.At(3));
+            put(r * 0.4f, r * 0.2f, pal::kSkin.At(1));
             break;
         case Face::Back:
             break;

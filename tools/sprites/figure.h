@@ -7,8 +7,10 @@
 #include "sprites/raster.h"
 
 // Side: a profile the way the figure faces; Turned: a profile looking back
-// over the shoulder; Front: both eyes; Closed: eyes shut.
-enum class Face { Side, Front, Back, Closed, Turned };
+// over the shoulder; Front: both eyes (the head turned towards us); Away:
+// the head turned from us, the ear and the back of the head seen; Closed:
+// eyes shut.
+enum class Face { Side, Front, Back, Closed, Turned, Away };
 enum class Headwear { None, Kufi, Turban, Hood };
 
 // Angles in degrees. Limbs: 0 points straight down, +90 forwards
@@ -21,12 +23,14 @@ struct Pose {
     Face face = Face::Side;
     bool open_hands = false;  // palms shown, for takbir and supplication
     bool raise_finger = false;  // index finger of the near hand raised
+    float reach = 1.0f;  // the upper arms' length as seen: less when the elbows go out to the side
 };
 
 struct Look {
     pal::Ramp top = pal::kBlue;    // tunic or robe
     pal::Ramp legs = pal::kCream;  // trousers
     pal::Ramp shoes = pal::kBrown;
+    bool barefoot = false;         // at prayer, on the carpet: no shoes
     float skin = 0.6f;             // position along the skin ramp
     Headwear hat = Headwear::Kufi;
     pal::Ramp hat_colour = pal::kGreen;

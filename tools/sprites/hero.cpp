@@ -39,6 +39,7 @@ Look WorshipperLook1() {
     l.beard_colour = pal::kInk;
     l.long_robe = true;
     l.height = 1.08f;
+    l.barefoot = true;  // seen only in the mosque
     return l;
 }
 
@@ -56,6 +57,7 @@ Look WorshipperLook2() {
     l.beard_colour = pal::kGrey;
     l.long_robe = true;
     l.girth = 1.3f;
+    l.barefoot = true;  // seen only in the mosque
     return l;
 }
 
@@ -73,6 +75,7 @@ Look WorshipperLook3() {
     l.hair = pal::kInk;
     l.belt = pal::kCream.At(3);
     l.height = 0.94f;
+    l.barefoot = true;  // seen only in the mosque
     return l;
 }
 
@@ -96,7 +99,7 @@ constexpr Pose kStand{0, 0, -3, -3, 3, 3, -6, 2, 6, 14};
 
 // The salat. The worshippers face the qibla, which is to the left, so these
 // are drawn facing left. Which frame shows which pose:
-//    0 takbir: hands raised beside the ears
+//    0 takbir: open hands raised beside the ears, palms to the qibla
 //    1 qiyam: standing, right hand over left on the chest
 //    2 going down into the bow, halfway
 //    3 ruku: bowed, back level, hands on the knees
@@ -112,12 +115,15 @@ constexpr Pose kStand{0, 0, -3, -3, 3, 3, -6, 2, 6, 14};
 //   13 rising from the floor: one knee up, hands on it
 //   14 half risen, hands on the knees
 //   15 rising from the bow, halfway
-//   16 qunut: standing, hands raised before the chest, palms up
+//   16 qiyam of the second rak'ah: standing, hands folded
 //   17 lowering into the prostration, forehead nearly down
 //   18 sitting (the sitting of the salat), hands on the thighs
 //   19-22 rising from sitting to standing, in order
-//   66 (template 31) sitting, head turned right: the first salaam
-//   67 (template 32) sitting, head turned left: the second salaam
+//   66 (template 31) sitting, head turned right: the first salaam. Facing
+//      left, his right shoulder is the far one, so the face turns away
+//      from us into the picture.
+//   67 (template 32) sitting, head turned left, towards us: the second
+//      salaam
 //  190 (template 33) sitting with the hands raised in supplication
 struct SalatFrame {
     int frame;
@@ -130,7 +136,10 @@ constexpr Pose Sitting(float lean, float head, float upper, float fore) {
 }
 
 const SalatFrame kSalat[] = {
-    {0, {0, 0, -2, -2, 2, 2, 48, 162, 55, 168, Face::Side, true}, "salat: takbir"},
+    // The elbows out to the sides (so the upper arms look short), the
+    // forearms upright: the open hands stand at the ears, fingers up, the
+    // far one showing behind the head, the face clear.
+    {0, {0, 0, -2, -2, 2, 2, -100, 190, -90, 175, Face::Side, true, false, 0.5f}, "salat: takbir"},
     {1, {0, 6, -2, -2, 2, 2, 8, 100, 14, 104}, "salat: qiyam, hands folded"},
     {2, {45, 8, -8, -4, -6, -2, 15, 10, 22, 14}, "salat: going into the bow"},
     {3, {86, 4, -14, -4, -12, -2, -40, -30, -34, -26}, "salat: ruku"},
@@ -138,7 +147,9 @@ const SalatFrame kSalat[] = {
     {5, {22, 8, 62, -28, 70, -24, 30, 50, 38, 58}, "salat: going down"},
     {6, {4, 6, 4, -92, 8, -92, 4, 20, 10, 26}, "salat: kneeling"},
     {7, {62, 10, 8, -92, 12, -92, 50, 30, 58, 36}, "salat: hands to the floor"},
-    {8, {100, 16, 14, -92, 18, -92, 40, 8, 46, 12}, "salat: sujud"},
+    // Compact, the hips the highest point: in a row of them, 11 px apart,
+    // each back shows as its own hump.
+    {8, {124, -24, 0, -64, 4, -62, 16, 90, 22, 94}, "salat: sujud"},
     {9, {0, 0, -2, -2, 2, 2, -4, 0, 3, 6}, "salat: standing"},
     {10, {58, -14, 10, -92, 14, -92, 38, 20, 44, 24}, "salat: up from sujud"},
     {11, Sitting(0, 4, 12, 78), "salat: jalsa"},
@@ -146,7 +157,7 @@ const SalatFrame kSalat[] = {
     {13, {24, 4, 6, -92, 84, 0, 20, 50, 40, 64}, "salat: one knee up"},
     {14, {36, 6, 50, -14, 54, -12, 30, 8, 36, 12}, "salat: half risen"},
     {15, {40, 4, -6, -3, -4, -1, 20, 20, 26, 24}, "salat: rising from the bow"},
-    {16, {0, 10, -2, -2, 2, 2, 24, 138, 30, 144, Face::Side, true}, "salat: qunut"},
+    {16, {0, 10, -2, -2, 2, 2, 8, 100, 14, 104}, "salat: qiyam of the second rak'ah, hands folded"},
     {17, {82, 20, 12, -92, 16, -92, 52, 12, 58, 14}, "salat: lowering to sujud"},
     {18, Sitting(0, 8, 10, 80), "salat: sitting"},
     {19, Sitting(28, 6, 50, 40), "stand-up: leaning forwards"},
@@ -155,7 +166,7 @@ const SalatFrame kSalat[] = {
     {22, {10, 2, 10, -2, 12, 0, 6, 8, 10, 12}, "stand-up: nearly up"},
 };
 
-constexpr Pose kSalaamRight = {0, 4, 84, -92, 80, -92, 5, 75, 10, 80, Face::Turned};
+constexpr Pose kSalaamRight = {0, 4, 84, -92, 80, -92, 5, 75, 10, 80, Face::Away};
 constexpr Pose kSalaamLeft = {0, 4, 84, -92, 80, -92, 5, 75, 10, 80, Face::Front};
 constexpr Pose kSupplication = {0, 10, 84, -92, 80, -92, 20, 140, 26, 146, Face::Closed, true};
 
@@ -188,7 +199,11 @@ Frame Figure(const Pose& pose, const Look& look, int facing, Anchor anchor, cons
 // for) drawn in one look; `shift` is 0 for the hero.
 void DrawTemplate(FrameTable& t, const Look& look, int shift, const std::string& who) {
     const auto put = [&](int frame, Frame f) { t[static_cast<size_t>(frame + shift)] = std::move(f); };
-    for (const SalatFrame& s : kSalat) put(s.frame, Figure(s.pose, look, -1, Anchor::Toes, who + s.label));
+    // Everyone prays barefoot (the hero too: he takes his shoes off at the
+    // book).
+    Look prayer = look;
+    prayer.barefoot = true;
+    for (const SalatFrame& s : kSalat) put(s.frame, Figure(s.pose, prayer, -1, Anchor::Toes, who + s.label));
     put(23, Figure(kStand, look, 1, Anchor::Hips, who + "standing, facing right"));
     put(24, Figure(kStand, look, -1, Anchor::Hips, who + "standing, facing left"));
     put(25, Figure(WalkPose(0.25f, 26), look, 1, Anchor::Hips, who + "walking right, step 1"));
@@ -197,9 +212,9 @@ void DrawTemplate(FrameTable& t, const Look& look, int shift, const std::string&
     put(28, Figure(WalkPose(0.75f, 26), look, -1, Anchor::Hips, who + "walking left, step 2"));
     put(29, Figure(kFall, look, -1, Anchor::Hips, who + "falling, facing left"));
     put(30, Figure(kFall, look, 1, Anchor::Hips, who + "falling, facing right"));
-    const Frame right = Figure(kSalaamRight, look, -1, Anchor::Toes, who + "salaam to the right");
-    const Frame left = Figure(kSalaamLeft, look, -1, Anchor::Toes, who + "salaam to the left");
-    const Frame dua = Figure(kSupplication, look, -1, Anchor::Toes, who + "supplication after the salaam");
+    const Frame right = Figure(kSalaamRight, prayer, -1, Anchor::Toes, who + "salaam to the right");
+    const Frame left = Figure(kSalaamLeft, prayer, -1, Anchor::Toes, who + "salaam to the left");
+    const Frame dua = Figure(kSupplication, prayer, -1, Anchor::Toes, who + "supplication after the salaam");
     if (shift == 0) {
         put(31, Frame{right.pic, right.handle_x, "template of 66 for the worshippers"});
         put(32, Frame{left.pic, left.handle_x, "template of 67 for the worshippers"});

@@ -356,7 +356,10 @@ Canvas LetterBubble(char32_t letter) {
     const char32_t shape = dots ? dots->dotless : letter;
     const int widest = Toothed(letter) ? 21 : 17;
     const int tallest = dots ? (dots->dots == 3 ? 14 : 16) : 19;
-    int size = 30;
+    // The hamza alone is a small mark in the font, drawn at mid-height: at
+    // the letters' size it is a blob, so it is set larger, to fill the
+    // bubble like the others.
+    int size = letter == U'\u0621' ? 64 : 30;
     Canvas ink;
     for (;; size -= 2) {
         ink = Ink(RenderText(FontFace::AmiriBold, std::u32string(1, shape), size));

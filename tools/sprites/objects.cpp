@@ -171,8 +171,10 @@ Canvas Spring() {
 Canvas Book() {
     Canvas c(18, 14);
     FillRect(c, 2, 2, 14, 10, pal::kCream.At(3));  // pages
-    ShadeRect(c, 1, 1, 14, 10, pal::kGreen, 0.7f, 0.35f);
-    ShadeRect(c, 1, 1, 2, 11, pal::kGreen, 0.3f, 0.1f);
+    // A light, leafy green: it stands out from the dark walls and from the
+    // souk's teal tiles alike.
+    ShadeRect(c, 1, 1, 14, 10, pal::kGreen, 1.0f, 0.72f);
+    ShadeRect(c, 1, 1, 2, 11, pal::kGreen, 0.62f, 0.45f);
     for (int x = 3; x < 16; ++x) c.Set(x, 11, pal::kCream.At(2 + (x & 1)));
     // A gold eight-pointed star ornament and a border.
     for (int x = 4; x < 14; ++x) c.Set(x, 2, pal::kGold.At(3)), c.Set(x, 9, pal::kGold.At(2));
@@ -180,8 +182,9 @@ Canvas Book() {
     for (int i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * kPi / 4;
         Line(c, static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(std::lround(cx + 2.4f * std::cos(a))),
-             static_cast<int>(std::lround(cy + 2.4f * std::sin(a))), pal::kGold.At(4));
+             static_cast<int>(std::lround(cy + 2.4f * std::sin(a))), pal::kGold.At(3));
     }
+    c.Set(static_cast<int>(cx), static_cast<int>(cy), pal::kGold.At(4));
     OutlinePass(c, Ink());
     return c;
 }
