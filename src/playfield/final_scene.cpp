@@ -60,10 +60,9 @@ const i16* const* AnimSetOf(i32 which) {
     return anim_sets[which];
 }
 
-// The crowd is other people: a draw of the hero's own set (0) is given one
-// of the three worshipper looks instead, by the slot, so the draws (and the
-// random numbers after them) stay as they were. The hero himself is the
-// latecomer, who comes in last and fills the place behind the imam.
+// The congregation is other people: a draw of the hero's own set (0) is
+// given one of the three worshipper looks instead, by the slot, so the
+// draws (and the random numbers after them) stay as they were.
 const i16* const* CrowdSet(i32 draw, i32 slot) {
     return AnimSetOf(draw != 0 ? draw : 1 + slot % (NUM_ANIM_SETS - 1));
 }
@@ -147,8 +146,7 @@ i32 PlaceCongregation(i32 first_slot, i32 rows, i32 count) {
     if (slot >= MAX_SPRITES || !scene.imam) return slot;
     Sprite* late = sprite[slot++];
     const Sprite* imam = scene.imam;
-    RandomBelow(NUM_ANIM_SETS);  // the draw the latecomer's look once took
-    const i16* const* set = anim_sets[0];
+    const i16* const* set = CrowdSet(RandomBelow(NUM_ANIM_SETS), slot - 1);
     InitSprite(late, imam->fXPos, imam->fYPos, WORSHIPPER_BOUND, WORSHIPPER_BOUND, set[ANIM_WALK_LEFT_12],
                WalkInRoutine, 0, scene.imam_plane, 0);
     late->AnimSet = set;

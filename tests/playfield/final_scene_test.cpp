@@ -56,7 +56,7 @@ TEST_F(FinalSceneTest, TheCongregationGrowsWithTheScore) {
     }
 }
 
-TEST_F(FinalSceneTest, TheCrowdIsOtherPeopleAndTheHeroComesLast) {
+TEST_F(FinalSceneTest, TheCongregationIsOtherPeople) {
     // Several seeds, so that the draws give the hero's set some of the time.
     for (const u32 seed : {T0, T0 + 7, T0 + 123, T0 + 4567}) {
         SCOPED_TRACE(seed);
@@ -64,14 +64,13 @@ TEST_F(FinalSceneTest, TheCrowdIsOtherPeopleAndTheHeroComesLast) {
         score = 420000;
         Start(LEVEL_FINAL_SCENE);
         bool looks_seen[NUM_ANIM_SETS] = {};
-        for (i32 i = 0; i < final_scene.total; i++) {
+        for (i32 i = 0; i <= final_scene.total; i++) {  // the latecomer too
             const i16* const* set = Worshipper(i)->AnimSet;
             for (i32 k = 0; k < NUM_ANIM_SETS; k++)
                 if (set == anim_sets[k]) looks_seen[k] = true;
             EXPECT_NE(set, anim_sets[0]) << "worshipper " << i << " is the hero";
         }
         EXPECT_TRUE(looks_seen[1] && looks_seen[2] && looks_seen[3]);
-        EXPECT_EQ(final_scene.latecomer->AnimSet, anim_sets[0]);
     }
 }
 
@@ -103,7 +102,7 @@ TEST_F(FinalSceneTest, EveryoneEndsInTheGroupPrayerAndTheTitleFollows) {
         EXPECT_EQ(final_scene.arrived, final_scene.total);
         EXPECT_EQ(final_scene.phase, 1);
         EXPECT_EQ(final_scene.closed_up, final_scene.must_close_up);
-        for (i32 i = 0; i < final_scene.total; i++) {
+        for (i32 i = 0; i <= final_scene.total; i++) {  // the latecomer too
             const Sprite* s = Worshipper(i);
             EXPECT_TRUE(s->routine == GroupPrayerRoutine || s->routine == ImamPrayerRoutine) << i;
         }
