@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backdrop.h"
 #include "collision_lines.h"
 #include "common/iff_write.h"
 #include "common/palette.h"
@@ -296,6 +297,49 @@ TEST(Levels, PicturesComeOutTheSameEveryTime) {
     ASSERT_TRUE(DrawLevelPictures(desc, &second, &error)) << error;
     EXPECT_EQ(first.backdrop.pixels, second.backdrop.pixels);
     EXPECT_EQ(first.collision, second.collision);
+}
+
+// What holds the hero looks the same everywhere: every floor is drawn with
+// the lit top edge (all along it but where another solid body stands on
+// it), and nothing else carries that colour in a run long enough to be
+// taken for a floor; lamps and flames have a few pixels of it.
+TEST(Levels, OnlyFloorsHaveTheLitTopEdge) {
+    constexpr u8 kLitEdge = pal::kLampGlow.At(8);
+    constexpr int kLongestOffFloor = 9;
+    for (const char* name : {"warehouse.lvl", "souk.lvl", "vaults.lvl"}) {
+        SCOPED_TRACE(name);
+        LevelDesc desc;
+        LevelPictures pictures;
+        std::string error;
+        ASSERT_TRUE(LoadLevelDesc(kLevelsDir + name, &desc, &error)) << error;
+        ASSERT_TRUE(DrawLevelPictures(desc, &pictures, &error)) << error;
+        const auto at = [&](int x, int y) { return pictures.backdrop.pixels[static_cast<size_t>(y) * desc.width + x]; };
+        const auto line = [&](int x, int y) { return pictures.collision[static_cast<size_t>(y) * desc.width + x]; };
+        // A stack of crates or blocks reaching down to a floor stands on it.
+        const auto under_a_stack = [&](const Floor& f, int x) {
+            for (const Floor& g : desc.floors)
+                if (g.look == FloorLook::Stack && g.y < f.y && x >= g.x1 && x <= g.x2 &&
+                    FloorBelow(desc, g.x1, g.x2, g.y) == f.y)
+                    return true;
+            return false;
+        };
+        for (const Floor& f : desc.floors) {
+            if (f.look == FloorLook::Hidden) continue;  // a sprite shows it
+            int dark = 0;
+            for (int x = f.x1; x <= f.x2; ++x) dark += at(x, f.y) != kLitEdge && !under_a_stack(f, x);
+            // The end pixel may go under the neighbouring floor's footing.
+            EXPECT_LE(dark, 1) << "floor " << f.name << " is not lit along its top";
+        }
+        for (int y = 0; y < desc.height; ++y) {
+            int run = 0;
+            for (int x = 0; x < desc.width; ++x) {
+                const u8 l = line(x, y);
+                const bool floor = l == pal::kCollisionFloor || l == pal::kCollisionLowFloor || l == pal::kCollisionHeavyFloor;
+                run = at(x, y) == kLitEdge && !floor ? run + 1 : 0;
+                ASSERT_LE(run, kLongestOffFloor) << "a lit edge off the floors ends at (" << x << ", " << y << ")";
+            }
+        }
+    }
 }
 
 // The built files, read back through the game's own reader.

@@ -360,6 +360,9 @@ void KerbSteps(const LevelDesc& desc, const Floor& f, ArtCanvas* canvas) {
             for (int x = cx - half; x <= cx + half; ++x)
                 canvas->Put(x, y, ShiftShade(canvas->At(x, y), x == cx - half ? -1 : -4));
         canvas->Fill(cx - half, o.y1, cx + half, o.y1, pal::kSandstone.At(6));  // the step's lit edge
+        // The street runs on over the sunk doorway or stall front at its own
+        // height: its lit edge goes across, where the hero walks.
+        canvas->Fill(cx - half, f.y, cx + half, f.y, pal::kLampGlow.At(8));
     }
 }
 
