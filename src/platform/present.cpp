@@ -151,8 +151,8 @@ const Uint32* WindowColours(const u8 palette[768], const SDL_PixelFormat* format
     return colours;
 }
 
-// Scales the picture into the window's own pixels; false when the window
-// is too wide for the scaling's tables (the renderer shows it then).
+// Scales the picture into the window's own pixels; false when the picture
+// is too wide for the scaling's table (the renderer shows it then).
 bool ScaleIntoWindow(const u8* pixels, i32 width, i32 height, i32 pitch, const Uint32* colours,
                      const PictureRect& fit, SDL_Surface* surface) {
     return ScaleToWindowPixels(pixels, width, height, pitch, colours, fit, static_cast<u32*>(surface->pixels), surface->w,
