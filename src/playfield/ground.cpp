@@ -3,6 +3,7 @@
 // of columns or rows) built from the level's collision picture.
 #include "playfield/ground.h"
 
+#include "core/frame_timing.h"
 #include "graphics/backdrop.h"
 #include "graphics/collision_map.h"
 #include "playfield/hero_moves.h"
@@ -133,6 +134,24 @@ void TestFloor(Sprite* s) {
     }
 }
 
+namespace {
+
+// The record is written before the lift moves in its step: by the time the
+// hero is tested the lift has gone on by its own speed.
+f32 LiftTopNow(const LiftRecord& lift) { return lift.top + lift.yvel * speed_factor; }
+
+// A hero coming down lands on a lift whose top lies within his next step
+// below his feet, or whose top his feet crossed during this frame: above
+// it where it was, at or below it where it is now. Comparing the top with
+// the hero's own step alone lets a rising lift slip past his feet between
+// two frames, and the longer the frame the more often.
+bool LandsOnLift(const Sprite* hero, const LiftRecord& lift) {
+    if (hero->fYPos <= lift.top && lift.top <= hero->fYPos + hero->last_y_movemnt) return true;
+    return hero->fLastY <= lift.top && LiftTopNow(lift) <= hero->fYPos;
+}
+
+}  // namespace
+
 void TestLifts(Sprite* hero) {
     if (hero->StateFlag == STATE_RIDING) {
         const LiftRecord& lift = lift_records[riding_lift];
@@ -148,11 +167,11 @@ void TestLifts(Sprite* hero) {
         const LiftRecord& lift = lift_records[k];
         if (!lift.active || hero->fXPos < static_cast<f32>(lift.x1) || hero->fXPos > static_cast<f32>(lift.x2))
             continue;
-        if (hero->fYPos <= lift.top && lift.top <= hero->fYPos + hero->last_y_movemnt) {
+        if (LandsOnLift(hero, lift)) {
             riding_lift = k;
             StopMotion(hero);
             hero->StateFlag = STATE_RIDING;
-            hero->fYPos = lift.top;
+            hero->fYPos = LiftTopNow(lift);
             hero->fYCarry = lift.yvel;
             return;
         }
