@@ -123,17 +123,11 @@ i32 ProximityVolume(const Sprite* s, i32 range) {
 
 // --- Guards ---------------------------------------------------------------
 
-i32 WalkerTurnPoint(i32 x) {
-    const i32 right = world_width - WALKER_EDGE_MARGIN;
-    if (x > right) x = right;
-    return x < WALKER_EDGE_MARGIN ? WALKER_EDGE_MARGIN : x;
-}
-
 // Walks to a random distance from its anchor, turns and walks back.
 void PatrolRoutine(Sprite* s) {
     const i32 x = static_cast<i32>(s->fXPos);
     const bool moving_right = s->XVel > 0;
-    const i32 limit = WalkerTurnPoint(moving_right ? s->lXAnchor + s->Param : s->lXAnchor - s->Param);
+    const i32 limit = moving_right ? s->lXAnchor + s->Param : s->lXAnchor - s->Param;
     if (moving_right ? x < limit : x > limit) return;
 
     s->Param = s->lXRange / 3 + RandomBelow(2 * s->lXRange / 3);
@@ -183,25 +177,21 @@ void SwoopRoutine(Sprite* s) {
     s->MoveCount += 1;
 }
 
-// Comes back in at the right when it leaves at the left, and at the left
-// when it leaves at the right; turns round 20 px above or below its anchor
-// height. Its vertical acceleration turns with it: the nudge alone would be
-// undone by the next step and the flier would drop out of the level.
+// Comes back in at the right when it leaves at the left; 20 px above or
+// below its anchor height its vertical speed is all but stopped. Only the
+// speed is nudged, not its pull of 8 px a tick squared, which takes it
+// down to its bound of 8 px a tick again at once: it drops out of THE SOUK
+// within a second of the start, far from the hero, and is not counted.
 void WrapFlyRoutine(Sprite* s) {
     if (s->fXPos < 20) {
         s->XVel = WRAP_NUDGE_UP;
         s->fXPos = static_cast<f32>(world_width - 40);
-    } else if (s->fXPos > static_cast<f32>(world_width - 20)) {
-        s->fXPos = 20;
     }
     const i32 dy = static_cast<i32>(s->fYPos - static_cast<f32>(s->lYAnchor));
-    if (dy > 20) {
+    if (dy > 20)
         s->Yvel = WRAP_NUDGE_UP;
-        s->fYAccn = -std::fabs(s->fYAccn);
-    } else if (dy < -20) {
+    else if (dy < -20)
         s->Yvel = WRAP_NUDGE_DOWN;
-        s->fYAccn = std::fabs(s->fYAccn);
-    }
 }
 
 // --- Pacers ---------------------------------------------------------------
@@ -210,11 +200,11 @@ void WrapFlyRoutine(Sprite* s) {
 // the new walk takes over when the old one wraps.
 void PacerRoutine(Sprite* s) {
     const bool kind_a = IsPacerKindA(s);
-    if (s->fXPos < static_cast<f32>(WalkerTurnPoint(s->lXAnchor - s->lXRange))) {
+    if (s->fXPos < static_cast<f32>(s->lXAnchor - s->lXRange)) {
         s->XVel = PACER_SPEED;
         if (Runs(s, kind_a ? SEQ_PACER_A_LEFT : SEQ_PACER_B_LEFT))
             s->AnimBase = kind_a ? SEQ_PACER_A_RIGHT : SEQ_PACER_B_RIGHT;
-    } else if (s->fXPos > static_cast<f32>(WalkerTurnPoint(s->lXAnchor + s->lXRange))) {
+    } else if (s->fXPos > static_cast<f32>(s->lXAnchor + s->lXRange)) {
         s->XVel = -PACER_SPEED;
         s->AnimBase = kind_a ? SEQ_PACER_A_LEFT : SEQ_PACER_B_LEFT;
     }

@@ -63,11 +63,6 @@ i32 SpawnCritters(i32 n, i32 first_awake, i32 first_slot, i32 x);
 // Six flames 16 px apart from (x0, y); the fourth runs the fire sound. Returns the next slot.
 i32 MakeFlames(i32 x0, i32 y, i32 first_slot);
 
-// Walkers turn at least this far inside the level's left and right edges.
-constexpr i32 WALKER_EDGE_MARGIN = 16;
-// A walker's turning point moved inside the level where its range reaches out.
-i32 WalkerTurnPoint(i32 x);
-
 // Shows the sequence `entries` entries further on, as if that time had passed.
 void SkipSequenceEntries(Sprite* s, i32 entries);
 

@@ -61,12 +61,12 @@ i32 ThiefWatch(Sprite* s) {
 i32 ThiefWalk(Sprite* s) {
     const i32 x = static_cast<i32>(s->fXPos);
     if (Runs(s, SEQ_THIEF_WALK_LEFT)) {
-        if (x < WalkerTurnPoint(s->lXAnchor - s->lXRange)) {
+        if (x < s->lXAnchor - s->lXRange) {
             s->fXAccn = -s->fXAccn;
             SetAnimation(s, SEQ_THIEF_WALK_RIGHT);
         }
     } else if (Runs(s, SEQ_THIEF_WALK_RIGHT)) {
-        if (x > WalkerTurnPoint(s->lXAnchor + s->lXRange)) {
+        if (x > s->lXAnchor + s->lXRange) {
             s->fXAccn = -s->fXAccn;
             SetAnimation(s, SEQ_THIEF_WALK_LEFT);
         }

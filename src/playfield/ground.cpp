@@ -90,19 +90,6 @@ void LandOn(Sprite* s, u16 v) {
     }
 }
 
-// The nearest floor a little above the feet of a hero walking on, or 0:
-// he steps up a kerb instead of needing a jump for it. -1: none.
-i32 StepUp(const Sprite* s, LineList list) {
-    i32 best = -1;
-    for (i32 i = 0; i < list.count; i++) {
-        const u16 v = list.values[i];
-        if (v == LINE_REMOVED) continue;
-        const f32 y = static_cast<f32>(v & LINE_POSITION_MASK);
-        if (y < s->fYPos && y >= s->fYPos - HERO_STEP_UP && (best < 0 || y > static_cast<f32>(best & LINE_POSITION_MASK))) best = v;
-    }
-    return best;
-}
-
 }  // namespace
 
 void TestFloor(Sprite* s) {
@@ -117,12 +104,6 @@ void TestFloor(Sprite* s) {
         const f32 y = static_cast<f32>(v & LINE_POSITION_MASK);
         if (s->fLastY <= y && y <= s->fYPos) {
             LandOn(s, v);
-            return;
-        }
-    }
-    if (s->StateFlag == STATE_STANDING && IsHero(s)) {
-        if (const i32 step = StepUp(s, list); step >= 0) {
-            LandOn(s, static_cast<u16>(step));
             return;
         }
     }

@@ -13,9 +13,6 @@ constexpr i32 STATE_AIRBORNE = 2;
 constexpr i32 STATE_STANDING = 64;
 constexpr i32 STATE_RIDING = 65;
 
-// A hero walking on steps up onto a floor at most this far above his feet.
-constexpr f32 HERO_STEP_UP = 10;
-
 // Last contact with the map (CollFlag).
 constexpr i32 CONTACT_CEILING = 3;
 constexpr i32 CONTACT_FLOOR = 4;

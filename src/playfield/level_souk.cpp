@@ -64,15 +64,12 @@ void PlaceEnemies() {
     PlaceLift(0, 769, 200, 120, 0.3f, 0.5f, 1);
     PlaceLift(1, 141, 246, 110, 0.5f, 0.5f, 2);
 
-    // It glides up and down through its band: a pull of 8 px a tick
-    // squared would throw it from one edge of the band to the other
-    // every frame or two.
     Sprite* flier = sprite[7];
-    InitSprite(flier, 320, 70, 0, 1.0f, SEQ_FLY_RIGHT, WrapFlyRoutine, 0, 1, 5000);
+    InitSprite(flier, 320, 70, 0, 8, SEQ_FLY_RIGHT, WrapFlyRoutine, 0, 1, 5000);
     flier->lXAnchor = 200;
     flier->lYAnchor = 40;
     flier->XVel = 1.0f;
-    flier->fYAccn = 0.05f;
+    flier->fYAccn = 8.0f;
     flier->causes_trouble = 480;
     flier->HitPoints = 4000;
     flier->fDivPeriod = 3.0f;

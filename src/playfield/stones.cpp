@@ -1,5 +1,6 @@
 #include "playfield/stones.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -94,19 +95,31 @@ bool DropPianoOn(const Sprite* target) {
     return true;
 }
 
-// The stone's box stretched back over the way it came since the last
-// frame: at a low frame rate one step is longer than the stone, and a
-// target's centre between two drawn boxes must still be hit.
-ScreenRect SweptBox(const Sprite* stone) {
-    ScreenRect box = stone->ScreenBox;
-    const f32 dx = stone->last_x_movement;
-    const f32 dy = stone->last_y_movemnt;
-    const auto back = [](f32 d) { return static_cast<i16>(std::ceil(std::fabs(d))); };
-    if (dx > 0) box.x1 = static_cast<i16>(box.x1 - back(dx));
-    if (dx < 0) box.x2 = static_cast<i16>(box.x2 + back(dx));
-    if (dy > 0) box.y1 = static_cast<i16>(box.y1 - back(dy));
-    if (dy < 0) box.y2 = static_cast<i16>(box.y2 + back(dy));
-    return box;
+// The part of the way back, u from 0 (the box as drawn) to 1 (the box a
+// step earlier), in which one axis of the box holds the point: lo <= u d < hi.
+struct Span {
+    f32 from, to;
+};
+Span AxisSpan(i32 lo, i32 hi, f32 d) {
+    if (d == 0) return lo <= 0 && 0 < hi ? Span{0, 1} : Span{1, 0};
+    const f32 a = static_cast<f32>(lo) / d, b = static_cast<f32>(hi) / d;
+    return d > 0 ? Span{a, b} : Span{b, a};
+}
+
+// The target's centre lies in the stone's box or was passed over by it on
+// its way since the last frame, the box sliding back along the step it
+// made. At a low frame rate a step is longer than the stone, and a centre
+// between two drawn boxes must still be hit; a centre beside the path,
+// which the box never covered, is not.
+bool SweptOverCentre(const Sprite* stone, const ScreenRect& target) {
+    const ScreenRect& box = stone->ScreenBox;
+    if (CentreInside(box, target)) return true;
+    const i32 cx = (target.x1 + target.x2) / 2, cy = (target.y1 + target.y2) / 2;
+    const Span x = AxisSpan(box.x1 - cx, box.x2 - cx, stone->last_x_movement);
+    const Span y = AxisSpan(box.y1 - cy, box.y2 - cy, stone->last_y_movemnt);
+    const f32 from = std::max({0.0f, x.from, y.from});
+    const f32 to = std::min({1.0f, x.to, y.to});
+    return from < to;
 }
 
 void Finish(Sprite* s, const i16* sequence) {
@@ -212,7 +225,7 @@ void StoneFlight(Sprite* stone) {
         return;
     }
     Sprite* target = SlotSprite(stone->Target);
-    if (!target || target->is_active == 0 || !CentreInside(SweptBox(stone), target->ScreenBox)) return;
+    if (!target || target->is_active == 0 || !SweptOverCentre(stone, target->ScreenBox)) return;
 
     stone->Target = -1;
     StopMotion(stone);

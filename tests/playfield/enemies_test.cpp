@@ -230,37 +230,47 @@ TEST_F(LevelTest, PacersPaceWithinTheirRangeAndKeepTheirKind) {
     EXPECT_EQ(pacer->AnimBase, kind_a ? SEQ_PACER_A_LEFT : SEQ_PACER_B_LEFT);
 }
 
-// The souk's wrap flier bobs about its anchor height and crosses the level
-// again and again; it never leaves the level.
-TEST_F(LevelTest, TheWrapFlierStaysInTheLevel) {
+// The souk's wrap flier: its speed, not its pull, is nudged at the edges
+// of its band, so it drops out of the level at its bound of 8 px a tick
+// within a second, drifting right; it comes back in at the right only once
+// it is left of x 20, and it is not counted.
+TEST_F(LevelTest, TheWrapFlierDropsOutOfTheSouk) {
     Start(LEVEL_SOUK);
     world_width = 1120;
+    world_height = 560;
     Sprite* flier = sprite[7];
     ASSERT_EQ(flier->routine, WrapFlyRoutine);
-    f32 lowest = static_cast<f32>(flier->lYAnchor);
-    f32 highest = lowest;
-    bool wrapped = false;
-    f32 biggest_jump = 0;
-    bool in_band = false;  // it starts 30 px below its anchor and glides up
+    EXPECT_EQ(flier->fYAccn, 8.0f);
     u32 t = T0;
-    for (int step = 0; step < 3000; step++) {  // 30 s of game time
-        const f32 x = flier->fXPos;
-        const f32 y = flier->fYPos;
-        StepAt(flier, t += 10);
-        wrapped = wrapped || flier->fXPos < x;
-        biggest_jump = std::max(biggest_jump, std::fabs(flier->fYPos - y));
-        in_band = in_band || std::fabs(flier->fYPos - static_cast<f32>(flier->lYAnchor)) <= 20;
-        if (!in_band) continue;
-        lowest = std::max(lowest, flier->fYPos);
-        highest = std::min(highest, flier->fYPos);
-        ASSERT_GE(flier->fXPos, 0.0f) << "step " << step;
-        ASSERT_LE(flier->fXPos, 1120.0f) << "step " << step;
+    for (int step = 0; step < 100; step++) StepAt(flier, t += 10);  // a second
+    EXPECT_GT(flier->fYPos, 560 + 40.0f);
+    EXPECT_NEAR(flier->fXPos, 320 + 100, 1.0f);
+    EXPECT_NEAR(flier->Yvel, 8.0f, 0.001f);
+    EXPECT_EQ(flier->fYAccn, 8.0f);
+
+    struct Case {
+        f32 x, y;
+        f32 x_after, xvel_after, yvel_after;
+    };
+    const f32 nudge_down = 3.814697265625e-06f;  // the float of bits 0x36800000
+    const Case cases[] = {
+        {19, 40, 1120 - 40, -nudge_down, 5},   // wraps in at the right
+        {1110, 40, 1110, 1, 5},                // never at the right edge
+        {300, 61, 300, 1, -nudge_down},        // 21 px below its anchor
+        {300, 19, 300, 1, nudge_down},         // 21 px above
+        {300, 60, 300, 1, 5},                  // 20 px: left alone
+    };
+    for (const Case& c : cases) {
+        flier->fXPos = c.x;
+        flier->fYPos = c.y;
+        flier->XVel = 1;
+        flier->Yvel = 5;
+        WrapFlyRoutine(flier);
+        EXPECT_EQ(flier->fXPos, c.x_after) << c.x << ", " << c.y;
+        EXPECT_EQ(flier->XVel, c.xvel_after) << c.x << ", " << c.y;
+        EXPECT_EQ(flier->Yvel, c.yvel_after) << c.x << ", " << c.y;
+        EXPECT_EQ(flier->fYAccn, 8.0f) << c.x << ", " << c.y;
     }
-    EXPECT_TRUE(wrapped);
-    EXPECT_LE(lowest, 40.0f + 20 + 8);
-    EXPECT_GE(highest, 40.0f - 20 - 8);
-    EXPECT_GT(lowest - highest, 20.0f);  // it does bob
-    EXPECT_LE(biggest_jump, 1.0f) << "its height changes smoothly, a pixel a tick at most";
 }
 
 TEST_F(LevelTest, AFallingPianoCrushesTheThiefOnce) {
@@ -300,31 +310,22 @@ TEST(Proximity, FallsFromTheHerosColumnToTheEdgeOfHearing) {
     }
 }
 
-// Walkers whose range reaches past an edge of the level turn inside it:
-// the warehouse's patroller (whose walk reached x -78), and pacers and a
-// thief anchored near either edge.
-TEST_F(LevelTest, WalkersStayInsideTheLevel) {
+// Walkers turn where their own range says, even outside the level: the
+// warehouse's patroller, anchored 30 px from the left edge with a range of
+// 110, walks out past the edge and comes back, and so does a pacer anchored
+// near the edge.
+TEST_F(LevelTest, WalkersTurnWhereTheirRangeSaysEvenBeyondTheEdge) {
     struct Case {
         const char* who;
-        i32 level;
         i32 slot;
-        i32 anchor;  // 0: the level's own
+        f32 lowest_at_most;
     };
-    const Case cases[] = {
-        {"warehouse patroller", LEVEL_WAREHOUSE, 3, 0},
-        {"pacer at the left edge", LEVEL_SOUK, 40, 30},
-        {"pacer at the right edge", LEVEL_SOUK, 40, 1100},
-        {"thief at the left edge", LEVEL_SOUK, PROBE_SLOT, 40},
-    };
+    const Case cases[] = {{"warehouse patroller", 3, -30}, {"pacer at the left edge", 40, -40}};
     for (const Case& c : cases) {
-        Start(c.level);
-        world_width = c.level == LEVEL_WAREHOUSE ? 800 : 1120;
+        Start(LEVEL_WAREHOUSE);
+        world_width = 800;
         Sprite* s = sprite[c.slot];
-        if (c.slot == 40) MakePacer(s, static_cast<f32>(c.anchor), 300, 82);
-        if (c.anchor) {
-            s->lXAnchor = c.anchor;
-            s->fXPos = static_cast<f32>(c.anchor);
-        }
+        if (c.slot == 40) MakePacer(s, 30, 300, 82);
         f32 lowest = s->fXPos, highest = s->fXPos;
         u32 t = T0;
         for (int step = 0; step < 20000; step++) {  // over three minutes
@@ -332,8 +333,8 @@ TEST_F(LevelTest, WalkersStayInsideTheLevel) {
             lowest = std::min(lowest, s->fXPos);
             highest = std::max(highest, s->fXPos);
         }
-        EXPECT_GE(lowest, 0.0f) << c.who;
-        EXPECT_LT(highest, static_cast<f32>(world_width)) << c.who;
-        EXPECT_GT(highest - lowest, 20.0f) << c.who << " does walk";
+        EXPECT_LE(lowest, c.lowest_at_most) << c.who;
+        EXPECT_GE(lowest, 30.0f - 110) << c.who;
+        EXPECT_GT(highest, 60.0f) << c.who << " comes back";
     }
 }

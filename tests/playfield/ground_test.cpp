@@ -283,32 +283,24 @@ TEST_F(Ground, ALongStepOfAFallStillLandsOnTheBottomFloor) {
     }
 }
 
-// Walking on, the hero steps up onto a floor up to 10 px above his feet;
-// a higher one needs a jump (here the wall in front of it stops him).
-TEST_F(Ground, TheHeroStepsUpAKerbButNotAStep) {
-    struct Case {
-        i32 rise;
-        bool steps_up;
-    };
-    for (const Case c : {Case{4, true}, Case{10, true}, Case{12, false}}) {
+// Floors catch only a sprite coming down onto them: walking on, the hero
+// does not step up onto a floor even a few pixels above his feet, but
+// walks on beneath it and drops to what lies below.
+TEST_F(Ground, TheHeroDoesNotWalkUpOntoAHigherFloor) {
+    for (const i32 rise : {2, 4, 10}) {
         TestMap room(640, 240);
         room.Floor(0, 120, GROUND);
-        room.Floor(122, 639, GROUND - c.rise);
-        if (!c.steps_up) room.Wall(122, GROUND - c.rise + 1, GROUND - 1);
+        room.Floor(122, 639, GROUND - rise);
+        room.Floor(122, 639, GROUND + 30);
         map = room;
         PlaceHero(100, GROUND);
         Hold(SCAN_RIGHT);
         Frames(60);
         Hold(SCAN_RIGHT, false);
-        Frames(20);
-        if (c.steps_up) {
-            EXPECT_GT(hero->fXPos, 130) << c.rise;
-            EXPECT_EQ(hero->fYPos, GROUND - c.rise) << c.rise;
-        } else {
-            EXPECT_LT(hero->fXPos, 122) << c.rise;
-            EXPECT_EQ(hero->fYPos, GROUND) << c.rise;
-        }
-        EXPECT_EQ(hero->StateFlag, STATE_STANDING) << c.rise;
+        Frames(100);
+        EXPECT_GT(hero->fXPos, 122) << rise;
+        EXPECT_EQ(hero->fYPos, GROUND + 30) << rise;
+        EXPECT_EQ(hero->StateFlag, STATE_STANDING) << rise;
     }
 }
 

@@ -224,6 +224,38 @@ TEST_P(FrameRate, AStoneHitsItsTargetWhateverTheFrameLength) {
 
 INSTANTIATE_TEST_SUITE_P(Stones, FrameRate, ::testing::Values(2.0f, 3.0f, 5.0f));
 
+// A long step along a diagonal: the box that slid from its last place to
+// this one holds the centres it passed over, and none beside its path, even
+// inside the rectangle around both places.
+TEST_F(Stones, ADiagonalStepHitsOnlyWhatItsPathCrossed) {
+    struct Case {
+        i16 cx, cy;
+        bool hit;
+    };
+    const Case cases[] = {
+        {104, 104, true},  // in the box as drawn
+        {94, 94, true},    // between the two boxes, on the path
+        {84, 84, true},    // in the box a step ago
+        {102, 84, false},  // corners of the rectangle around both boxes,
+        {84, 102, false},  // which the stone never covered
+        {112, 104, false}, // ahead of it
+    };
+    for (const Case& c : cases) {
+        Sprite* target = Enemy(20, 300, 200);
+        target->ScreenBox = ScreenRect{static_cast<i16>(c.cx - 10), static_cast<i16>(c.cy - 15),
+                                       static_cast<i16>(c.cx + 10), static_cast<i16>(c.cy + 15)};
+        Sprite* stone = ThrowAfter(200);
+        ASSERT_NE(stone, nullptr);
+        stone->Target = 20;
+        stone->ScreenBox = ScreenRect{100, 100, 108, 108};
+        stone->last_x_movement = 20;
+        stone->last_y_movemnt = 20;
+        StoneFlight(stone);
+        EXPECT_EQ(target->HitPoints < 5000, c.hit) << c.cx << ", " << c.cy;
+        stone->is_active = 0;
+    }
+}
+
 // Only enemies the level counted come off the count when they die, and
 // each only once, however it dies.
 TEST_F(Stones, OnlyCountedEnemiesComeOffTheCount) {

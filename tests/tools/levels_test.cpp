@@ -248,10 +248,10 @@ floor P 200 260 230
     EXPECT_EQ(Joined(Problems(Parse(pit + "wall W 200 181 229 hidden\n"))).find(trap), std::string::npos);
 }
 
-// A kerb up to 10 px high is stepped up without a jump: it needs no wall,
-// and what lies beyond it is in reach from a low floor, where the hero
-// cannot jump at all.
-TEST(ReachCheck, AKerbIsSteppedUpWithoutAJump) {
+// Even a floor 10 px higher is a step the hero must jump: walking on he
+// would slip beneath it, so it needs a wall, and from a low floor, where
+// he cannot jump at all, what lies beyond it is out of reach.
+TEST(ReachCheck, EvenALowStepNeedsAJump) {
     const std::string kerb = R"(
 level 0
 theme warehouse
@@ -262,9 +262,11 @@ start 60 220
 floor G 0 199 220 low ground
 coin 300 210
 )";
-    EXPECT_EQ(Joined(Problems(Parse(kerb + "floor K 200 399 210 ground\n"))), "");
-    const std::string too_high = Joined(Problems(Parse(kerb + "floor K 200 399 208 ground\nwall W 200 209 219 hidden\n")));
-    EXPECT_NE(too_high.find("coin at (300, 210) is out of reach"), std::string::npos) << too_high;
+    const std::string open = Joined(Problems(Parse(kerb + "floor K 200 399 210 ground\n")));
+    EXPECT_NE(open.find("the floor at y 220 ends at x 198 under the floor at y 210"), std::string::npos) << open;
+    const std::string walled = Joined(Problems(Parse(kerb + "floor K 200 399 210 ground\nwall W 200 211 219 hidden\n")));
+    EXPECT_EQ(walled.find("ends at x"), std::string::npos) << walled;
+    EXPECT_NE(walled.find("coin at (300, 210) is out of reach"), std::string::npos) << walled;
 }
 
 TEST(Levels, EveryLevelCanBeFinished) {

@@ -21,7 +21,6 @@ constexpr int kHeadHeight = 28;
 constexpr int kBumpDrop = 34;
 constexpr int kHeroHalfWidth = 10;
 constexpr int kHeroHeight = 30;
-constexpr int kStepUp = 10;  // a walking hero steps up a floor this close above his feet
 constexpr int kLiftWidth = 48;
 // Stones: the enemy's feet within 100 px above to 12 px below the hero's,
 // less than 200 px ahead; steeper than 45 degrees they fly level at feet - 14.
@@ -241,19 +240,12 @@ private:
             if (nx < 16 - 1 || nx > w_ - 20 + 1 || next < 0 || next >= w_ / 2) continue;
             if (WallBetween(static_cast<float>(x), static_cast<float>(nx), static_cast<float>(y))) continue;
             bool goes_on = false;
-            int step = -1;
             for (u16 v : lists_.floors[next]) {
-                const int wy = v & kValueMask;
-                if (wy == y) {
+                if ((v & kValueMask) == y) {
                     QueueFloor(next, v);
                     goes_on = true;
                     break;
                 }
-                if (wy < y && wy >= y - kStepUp && (step < 0 || wy > (step & kValueMask))) step = v;
-            }
-            if (!goes_on && step >= 0) {
-                QueueFloor(next, static_cast<u16>(step));
-                goes_on = true;
             }
             if (!goes_on) {
                 for (const Steering& steer : kFallSteerings)
@@ -449,8 +441,7 @@ bool CheckLevelSupport(const LevelDesc& desc, const LineLists& lists, std::vecto
                     below = below || wy > y;
                     if (wy < y && wy > y - 2 * kHeroHeight) above = std::max(above, wy);
                 }
-                // A kerb he steps up on traps nobody.
-                const bool trapped = above < y - kStepUp && (above > y - kHeroHeight || (above >= 0 && !below));
+                const bool trapped = above > y - kHeroHeight || (above >= 0 && !below);
                 if (goes_on || !trapped || WallCloses(lists, std::min(k, next) * 2, std::max(k, next) * 2, above, y))
                     continue;
                 complain("the floor at y " + std::to_string(y) + " ends at x " + std::to_string(k * 2) +
