@@ -29,8 +29,8 @@ file(WRITE ${OUT}/demos/moved_shelf.end "end level 0\nend game_mode 2 MODE_PLAY\
 # moved by hand in the level's description and drawn again.
 file(COPY ${DATA}/ DESTINATION ${OUT}/data)
 file(READ ${LEVELS}/warehouse.lvl level)
-set(from "\nfloor I    168 214 226")
-set(to "\nfloor I    168 214 236")
+set(from "\nfloor I    136 214 226")
+set(to "\nfloor I    136 214 236")
 string(FIND "${level}" "${from}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "warehouse.lvl has no line \"${from}\" to move: pick another floor")
