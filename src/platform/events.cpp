@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/browser.h"
 #include "platform/gamepad_events.h"
 #include "platform/keys.h"
 #include "platform/sdl_window.h"
@@ -204,6 +205,7 @@ bool Push(SDL_Event* e) {
 bool WindowEventWaiting() {
     AnswerFrontRequest();
     if (have_pending) return true;
+    GiveBrowserItsTurn();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (Translate(e, &pending)) {
@@ -216,8 +218,13 @@ bool WindowEventWaiting() {
 
 bool WaitForWindowEvent(i32 ms) {
     if (WindowEventWaiting()) return true;
+#ifdef __EMSCRIPTEN__
+    // A page must never block: the browser delivers the input meanwhile.
+    SleepInBrowser(ms);
+#else
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, ms) && Translate(e, &pending)) have_pending = true;
+#endif
     return WindowEventWaiting();
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -132,6 +134,7 @@ u32 NextUtf8(const char** text) {
     return code;
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // Loading a font configuration reads every fontconfig file and cache: it
@@ -145,6 +148,9 @@ void DoneFindingFonts() {
     if (font_config) FcConfigDestroy(font_config);
     font_config = nullptr;
 }
+#else
+void DoneFindingFonts() {}
+#endif
 
 namespace {
 
@@ -206,6 +212,11 @@ bool FaceIs(const char* path, const char* family, bool bold) {
 
 bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size, const char* usual_path) {
     if (usual_path && FaceIs(usual_path, family, bold)) return CopyPath(usual_path, out, out_size);
+#ifdef __EMSCRIPTEN__
+    // A page holds the fonts it preloaded at their usual places and no
+    // font configuration to ask.
+    return false;
+#else
     if (!font_config) {
         // Whatever way the run ends, nothing is left behind.
         static const bool release_at_exit = std::atexit(DoneFindingFonts) == 0;
@@ -237,6 +248,7 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
     if (found) found = CopyPath(reinterpret_cast<const char*>(file), out, out_size);
     FcPatternDestroy(match);
     return found;
+#endif
 }
 
 GameFont* OpenGameFont(const char* path, i32 pixel_height) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/browser.h"
 #include "platform/graphics_device.h"
 #include "platform/png_file.h"
 #include "platform/present_internal.h"
@@ -355,6 +356,7 @@ bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8
     if (SDL_RenderCopy(renderer, texture, nullptr, &target) != 0) return false;
     if (capture_client_area) ReadBackClientArea(out_w, out_h);
     SDL_RenderPresent(renderer);
+    NoteFramePresented();
     return true;
 }
 

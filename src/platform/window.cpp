@@ -120,8 +120,11 @@ void StopPlatform() {
     // The window goes, so a full-screen display gives the desktop back at
     // once. SDL itself is left running: shutting it down unloads the window
     // system's libraries while they still hold memory, which leak checkers
-    // then report; the end of the process releases all of it anyway.
+    // then report; the end of the process releases all of it anyway. A
+    // page's window is its canvas, which keeps the last picture.
+#ifndef __EMSCRIPTEN__
     DestroyGameWindow();
+#endif
     // A later start (tests do that) chooses headless or not anew.
     started = false;
 }

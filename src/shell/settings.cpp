@@ -19,6 +19,7 @@
 #include "graphics/display.h"
 #include "graphics/palette.h"
 #include "graphics/present.h"
+#include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
@@ -522,4 +523,5 @@ void SaveSettings() {
     }
     FolderOf(target, folder, sizeof folder);
     FlushFolder(folder);
+    PersistConfigDir();
 }

@@ -11,6 +11,7 @@
 #include "graphics/display.h"
 #include "graphics/text.h"
 #include "input/input.h"
+#include "platform/browser.h"
 #include "platform/command_line.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -121,6 +122,8 @@ i32 WinMain(const char* command_line, i32 show_command) {
 
     fullscreen = 1;
     if (!LoadSettings()) SetDefaultSettings();
+    // A page may be closed at any moment: it saves as it goes.
+    SetPageSaveHandler(SaveSettings);
     ApplyCommandLineOptions();
 
     bool display_chosen = false;
