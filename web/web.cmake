@@ -64,6 +64,7 @@ endforeach()
 add_executable(abuzelbo ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
 set_target_properties(abuzelbo PROPERTIES SUFFIX ".js")
 target_link_libraries(abuzelbo PRIVATE zelbo web_deps)
+target_compile_definitions(abuzelbo PRIVATE ZELBO_VERSION="${PROJECT_VERSION}")
 # The window icons the native build drew (a page shows its own favicon, but
 # the shell hands them to the window all the same).
 add_library(zelbo_window_icons STATIC ${ZELBO_WEB_NATIVE}/resources/window_icons.cpp)
