@@ -26,9 +26,13 @@ bool headless = false;
 SDL_Window* window = nullptr;
 
 bool DisplayNamed() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page always has its canvas
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (getenv(name) && *getenv(name)) return true;
     return false;
+#endif
 }
 
 bool DrawsIntoMemory(const char* driver) {
