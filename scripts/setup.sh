@@ -13,7 +13,6 @@ packages=(
   espeak-ng fluidsynth timgm6mb-soundfont libebur128-dev
   xvfb xauth x11-utils
   desktop-file-utils appstream dpkg-dev lintian reuse
-  emscripten chromium chromium-driver
 )
 
 missing=()
