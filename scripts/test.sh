@@ -9,7 +9,8 @@ scripts/build.sh -DZELBO_SANITIZE=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The optimised game alone, with its data and what the demos need: the unit
-# tests are not built a second time.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELBO_SANITIZE=OFF >/dev/null
-cmake --build build-release -j"$(nproc)" --target abuzelbo game_data levelgen
-ctest --test-dir build-release --output-on-failure -j"$(nproc)" -R '^demo[.]'
+# tests are not built a second time, and no other test is registered there.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELBO_SANITIZE=OFF \
+  -DZELBO_DEMOS_ONLY=ON >/dev/null
+cmake --build build-release -j"$(nproc)"
+ctest --test-dir build-release --output-on-failure -j"$(nproc)"
