@@ -29,11 +29,14 @@ target_include_directories(zelbo_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zelbo_platform PRIVATE web_deps)
 
 file(GLOB_RECURSE ZELBO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER ZELBO_SOURCES EXCLUDE REGEX "/src/platform/")
-list(FILTER ZELBO_SOURCES EXCLUDE REGEX "/src/shell/main\\.cpp$")
+list(FILTER ZELBO_SOURCES EXCLUDE REGEX "/src/(platform|harness)/")
 add_library(zelbo STATIC ${ZELBO_SOURCES})
 target_include_directories(zelbo PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zelbo PUBLIC zelbo_platform)
+file(GLOB ZELBO_HARNESS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/harness/*.cpp)
+list(FILTER ZELBO_HARNESS_SOURCES EXCLUDE REGEX "/src/harness/main\\.cpp$")
+add_library(zelbo_harness STATIC ${ZELBO_HARNESS_SOURCES})
+target_link_libraries(zelbo_harness PUBLIC zelbo)
 
 # The sounds the native build made, embedded as it embeds them.
 set(web_sounds ${CMAKE_BINARY_DIR}/wave_resources.cpp)
@@ -61,9 +64,9 @@ foreach(line IN LISTS font_lines)
   list(APPEND font_files ${font})
 endforeach()
 
-add_executable(abuzelbo ${CMAKE_SOURCE_DIR}/src/shell/main.cpp)
+add_executable(abuzelbo ${CMAKE_SOURCE_DIR}/src/harness/main.cpp)
 set_target_properties(abuzelbo PROPERTIES SUFFIX ".js")
-target_link_libraries(abuzelbo PRIVATE zelbo web_deps)
+target_link_libraries(abuzelbo PRIVATE zelbo_harness web_deps)
 target_compile_definitions(abuzelbo PRIVATE ZELBO_VERSION="${PROJECT_VERSION}")
 # The window icons the native build drew (a page shows its own favicon, but
 # the shell hands them to the window all the same).

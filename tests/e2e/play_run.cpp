@@ -28,7 +28,7 @@
 #include "playfield/levels.h"
 #include "playfield/stones.h"
 #include "quiz/quiz.h"
-#include "shell/runner.h"
+#include "harness/runner.h"
 #include "shell/startup.h"
 
 #if defined(__SANITIZE_ADDRESS__)

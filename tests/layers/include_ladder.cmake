@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 
 # Bottom to top; folders on one rung (joined by commas) may include each
 # other one way only.
-set(rungs platform core input,graphics,sound playfield play frontend,quiz shell)
+set(rungs platform core input,graphics,sound playfield play frontend,quiz shell harness)
 
 set(rung 0)
 foreach(folders ${rungs})

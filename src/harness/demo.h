@@ -19,7 +19,7 @@
 
 #include "platform/events.h"
 #include "platform/types.h"
-#include "shell/runner.h"
+#include "harness/runner.h"
 
 constexpr i32 DEMO_VERSION = 1;
 

@@ -8,10 +8,10 @@
 #include "platform/command_line.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
-#include "shell/runner.h"
+#include "harness/runner.h"
 #include "shell/startup.h"
 #include "shell/window_icons.h"
-#include "shell/state_dump.h"
+#include "harness/state_dump.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Checked builds: the desktop's own libraries (D-Bus behind the window

@@ -1,4 +1,4 @@
-#include "shell/runner.h"
+#include "harness/runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/state_dump.h"
+#include "harness/state_dump.h"
 
 #include <cerrno>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "shell/runner.h"
+#include "harness/runner.h"
 
 #include <strings.h>
 #include <sys/resource.h>
@@ -29,10 +29,10 @@
 #include "platform/whole_file.h"
 #include "shell/launch_dialog.h"
 #include "playfield/sprite.h"
-#include "shell/demo.h"
+#include "harness/demo.h"
 #include "shell/message_loop.h"
 #include "shell/startup.h"
-#include "shell/state_dump.h"
+#include "harness/state_dump.h"
 
 namespace {
 

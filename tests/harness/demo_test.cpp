@@ -1,4 +1,4 @@
-#include "shell/demo.h"
+#include "harness/demo.h"
 
 #include <gtest/gtest.h>
 
