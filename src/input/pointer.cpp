@@ -15,6 +15,16 @@ i32 mouse_click = 0;
 u32 click_block_until = 0;
 i32 mouse_moved = 0;
 
+namespace {
+
+// A press no frame has looked at yet, and a release that came before any
+// did: a click whose press and release arrive between two frames still
+// counts, in the frame after them.
+bool press_unseen = false;
+bool release_waiting = false;
+
+}  // namespace
+
 void PointerMoved(i32 x, i32 y, i32 non_client) {
     mouse_moved = 1;
     i32 origin_x = 0, origin_y = 0;
@@ -40,15 +50,30 @@ void PointerButtonDown(i32 button) {
     if (timeGetTime() > click_block_until) {
         mouse_click = button;
         click_block_until = 0;
+        press_unseen = true;
+        release_waiting = false;
     } else {
         mouse_click = 0;
     }
 }
 
-void PointerButtonUp() { mouse_click = 0; }
+void PointerButtonUp() {
+    if (press_unseen && mouse_click != 0) {
+        release_waiting = true;
+        return;
+    }
+    mouse_click = 0;
+}
+
+void PointerFrameDone() {
+    press_unseen = false;
+    if (release_waiting) mouse_click = 0;
+    release_waiting = false;
+}
 
 void ConsumeClick(u32 ms) {
     mouse_click = 0;
+    release_waiting = false;
     click_block_until = timeGetTime() + ms;
 }
 

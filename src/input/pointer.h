@@ -13,7 +13,11 @@ extern i32 mouse_moved;         // the pointer has moved over the window at leas
 void PointerMoved(i32 x, i32 y, i32 non_client);
 // button: 1 left, 2 right.
 void PointerButtonDown(i32 button);
+// A release that comes before any frame saw its press waits for the end
+// of the next frame.
 void PointerButtonUp();
+// Called after every frame: a waiting release takes effect.
+void PointerFrameDone();
 
 // Takes the pending press and drops further presses for `ms` milliseconds.
 void ConsumeClick(u32 ms);

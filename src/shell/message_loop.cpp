@@ -3,6 +3,7 @@
 #include "core/frame_timing.h"
 #include "core/messages.h"
 #include "core/state.h"
+#include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/window.h"
@@ -53,6 +54,7 @@ i32 RunMessageLoopTurn() {
         const i32 shown_before = present_count;
         if (!RunFrame()) RequestQuit(nullptr);
         if (loop_hooks && loop_hooks->after_frame) loop_hooks->after_frame();
+        PointerFrameDone();
         if (present_count == shown_before && !quit_requested) WaitForNextFrame(frame_start);
         return 0;
     }

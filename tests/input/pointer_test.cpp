@@ -11,6 +11,7 @@ class Pointer : public ::testing::Test {
 protected:
     void SetUp() override {
         UseVirtualClock(5000);
+        PointerFrameDone();
         mouse_click = 0;
         click_block_until = 0;
         fullscreen = 0;
@@ -22,12 +23,37 @@ protected:
 
 TEST_F(Pointer, APressStaysUntilReleasedAndTheLaterButtonWins) {
     PointerButtonDown(1);
+    PointerFrameDone();
     EXPECT_EQ(mouse_click, 1);
     AdvanceVirtualClock(500);
+    PointerFrameDone();
     EXPECT_EQ(mouse_click, 1);
     PointerButtonDown(2);
+    PointerFrameDone();
     EXPECT_EQ(mouse_click, 2);
     PointerButtonUp();
+    EXPECT_EQ(mouse_click, 0);
+}
+
+TEST_F(Pointer, AReleaseBeforeAnyFrameSawThePressWaitsForTheFrameToEnd) {
+    PointerButtonDown(1);
+    PointerButtonUp();
+    EXPECT_EQ(mouse_click, 1);
+    PointerFrameDone();
+    EXPECT_EQ(mouse_click, 0);
+    // Pressed again before that frame: the button is down after it.
+    PointerButtonDown(2);
+    PointerButtonUp();
+    PointerButtonDown(1);
+    PointerFrameDone();
+    EXPECT_EQ(mouse_click, 1);
+    PointerButtonUp();
+    EXPECT_EQ(mouse_click, 0);
+    // A consumed press leaves no waiting release behind.
+    PointerButtonDown(1);
+    PointerButtonUp();
+    ConsumeClick(0);
+    PointerFrameDone();
     EXPECT_EQ(mouse_click, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/message_loop.h"
 
+#include "input/pointer.h"
 #include "platform/events.h"
 #include "platform/window.h"
 #include "shell_fixture.h"
@@ -8,9 +9,11 @@ namespace {
 
 int frames_run = 0;
 u32 frame_clock = 0;
+i32 click_seen_by_frame[4] = {};
 
 bool BeforeFrame() { return true; }
 void AfterFrame() {
+    if (frames_run < 4) click_seen_by_frame[frames_run] = mouse_click;
     frames_run++;
     AdvanceVirtualClock(20);
     frame_clock = timeGetTime();
@@ -38,6 +41,13 @@ protected:
     }
     void Turns(int n) {
         for (int i = 0; i < n; i++) ASSERT_EQ(RunMessageLoopTurn(), 0);
+    }
+    // Turns until the messages posted so far are handled and one more
+    // frame has run.
+    void TurnsUntilAFrame() {
+        const int before = frames_run;
+        for (int i = 0; i < 20 && frames_run == before; i++) ASSERT_EQ(RunMessageLoopTurn(), 0);
+        ASSERT_EQ(frames_run, before + 1);
     }
 };
 
@@ -78,6 +88,26 @@ TEST_F(MessageLoop, MessagesAreHandledBeforeTheNextFrame) {
     Turns(1);
     ReadKeyboardTable(keys);
     EXPECT_EQ(keys[0x39], 0);
+}
+
+TEST_F(MessageLoop, AClickPressedAndReleasedBetweenTwoFramesIsSeenByOneFrame) {
+    app_active = 1;
+    mouse_click = 0;
+    click_block_until = 0;
+    ASSERT_TRUE(PostButton(1, true, 30, 40));
+    ASSERT_TRUE(PostButton(1, false, 30, 40));
+    TurnsUntilAFrame();
+    EXPECT_EQ(click_seen_by_frame[0], 1);
+    TurnsUntilAFrame();
+    EXPECT_EQ(click_seen_by_frame[1], 0);
+
+    // A press held over a frame ends with its release, at once.
+    ASSERT_TRUE(PostButton(2, true, 30, 40));
+    TurnsUntilAFrame();
+    EXPECT_EQ(click_seen_by_frame[2], 2);
+    ASSERT_TRUE(PostButton(2, false, 30, 40));
+    Turns(1);
+    EXPECT_EQ(mouse_click, 0);
 }
 
 TEST_F(MessageLoop, CloseRequestEndsTheLoopAtItsNextTurn) {
