@@ -185,6 +185,49 @@ TEST(SheetLimits, RefusesFramesTheLoaderCannotHold) {
     }
 }
 
+// The Arabic name on the title panel is the only green there. Its three
+// dots (one under each ba, one over the zay) must each be a solid mark of
+// at least 2 x 2 with two dark pixels between it and any other green, so
+// that they read at the panel's own size.
+TEST_F(SpriteSheet, TitleArabicDotsStandApartFromTheLetters) {
+    const Canvas& pic = Drawn(259).pic;
+    const auto green = [&](int x, int y) {
+        const u8 p = pic.At(x, y);
+        return p >= pal::kGreen.Darkest() && p <= pal::kGreen.Lightest();
+    };
+    std::vector<int> piece(pic.pixels.size(), -1);
+    int dots = 0;
+    for (int start = 0; start < pic.width * pic.height; ++start) {
+        if (!green(start % pic.width, start / pic.width) || piece[static_cast<size_t>(start)] >= 0) continue;
+        Box b{pic.width, pic.height, -1, -1};
+        std::vector<int> stack{start};
+        piece[static_cast<size_t>(start)] = start;
+        while (!stack.empty()) {
+            const int k = stack.back(), x = k % pic.width, y = k / pic.width;
+            stack.pop_back();
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int n = (y + dy) * pic.width + x + dx;
+                    if (green(x + dx, y + dy) && piece[static_cast<size_t>(n)] < 0) {
+                        piece[static_cast<size_t>(n)] = start;
+                        stack.push_back(n);
+                    }
+                }
+        }
+        if (b.x1 - b.x0 > 4 || b.y1 - b.y0 > 4) continue;  // a letter, or the hamza
+        ++dots;
+        EXPECT_GE(std::min(b.x1 - b.x0, b.y1 - b.y0), 1) << "dot at " << b.x0 << "," << b.y0;
+        for (int y = b.y0 - 2; y <= b.y1 + 2; ++y)
+            for (int x = b.x0 - 2; x <= b.x1 + 2; ++x)
+                if (green(x, y)) {
+                    EXPECT_EQ(piece[static_cast<size_t>(y * pic.width + x)], start)
+                        << "dot at " << b.x0 << "," << b.y0 << " touches green at " << x << "," << y;
+                }
+    }
+    EXPECT_EQ(dots, 3);
+}
+
 // The marker colour appears once per frame, in its marker row, nowhere else.
 TEST_F(SpriteSheet, MarkerColourOnlyInMarkerRows) {
     const Sheet sheet = PackSheet(*frames_);

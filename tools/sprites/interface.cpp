@@ -280,21 +280,22 @@ const HandDots* DotsFor(char32_t letter) {
 // Sin and shin need room for their three teeth.
 bool Toothed(char32_t letter) { return letter == U'\u0633' || letter == U'\u0634'; }
 
-// The largest 8-connected piece of ink alone: a letter without its dots.
-Canvas LargestPiece(const Canvas& ink) {
+// Numbers the 8-connected pieces of ink: each pixel's piece (-1 where there
+// is no ink), with the size of each piece in `sizes`.
+std::vector<int> Pieces(const Canvas& ink, std::vector<int>* sizes) {
     std::vector<int> piece(ink.pixels.size(), -1);
-    std::vector<int> sizes;
     std::vector<int> stack;
+    sizes->clear();
     for (int start = 0; start < ink.width * ink.height; ++start) {
         if (!ink.pixels[static_cast<size_t>(start)] || piece[static_cast<size_t>(start)] >= 0) continue;
-        const int id = static_cast<int>(sizes.size());
-        sizes.push_back(0);
+        const int id = static_cast<int>(sizes->size());
+        sizes->push_back(0);
         stack.push_back(start);
         piece[static_cast<size_t>(start)] = id;
         while (!stack.empty()) {
             const int k = stack.back();
             stack.pop_back();
-            ++sizes.back();
+            ++sizes->back();
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int x = k % ink.width + dx, y = k / ink.width + dy;
@@ -307,6 +308,13 @@ Canvas LargestPiece(const Canvas& ink) {
                 }
         }
     }
+    return piece;
+}
+
+// The largest 8-connected piece of ink alone: a letter without its dots.
+Canvas LargestPiece(const Canvas& ink) {
+    std::vector<int> sizes;
+    const std::vector<int> piece = Pieces(ink, &sizes);
     const int keep = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
     Canvas out(ink.width, ink.height);
     for (size_t i = 0; i < ink.pixels.size(); ++i)
@@ -410,8 +418,69 @@ Canvas Calligraphy(const std::u32string& logical, int size) {
     return c;
 }
 
-// The title panel: a low arch with a crescent at its crown, the game's
-// name in English with the name in Arabic below it, on a night sky. It is
+// Blank pixels between the square at (x, y), `size` across, and the nearest
+// ink (8 when there is none that close).
+int Clearance(const Canvas& ink, int x, int y, int size) {
+    int gap = 8;
+    for (int v = y - 8; v < y + size + 8; ++v)
+        for (int u = x - 8; u < x + size + 8; ++u) {
+            if (!ink.At(u, v)) continue;
+            const int dx = u < x ? x - u : u - (x + size - 1);
+            const int dy = v < y ? y - v : v - (y + size - 1);
+            gap = std::min(gap, std::max(dx, dy) - 1);
+        }
+    return gap;
+}
+
+// At title size the font's dots are a few pixels that touch the strokes
+// around them (ba's dot sits in the curl of the waw after it), so the dark
+// rim runs them into the letters. Each piece of ink no wider or taller than
+// `dot` is taken off and set again as a square `size` across, moved at
+// most three pixels to where it keeps two blank pixels to every stroke:
+// the rims then part it from the letters.
+Canvas BoldDots(const Canvas& ink, int dot, int size) {
+    const Canvas padded = Pad(ink, 4);
+    std::vector<int> sizes;
+    const std::vector<int> piece = Pieces(padded, &sizes);
+    std::vector<Box> boxes(sizes.size(), Box{padded.width, padded.height, -1, -1});
+    for (int y = 0; y < padded.height; ++y)
+        for (int x = 0; x < padded.width; ++x) {
+            const int id = piece[static_cast<size_t>(y * padded.width + x)];
+            if (id < 0) continue;
+            Box& b = boxes[static_cast<size_t>(id)];
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+        }
+    const auto is_dot = [&](int id) {
+        const Box& b = boxes[static_cast<size_t>(id)];
+        return b.x1 - b.x0 < dot && b.y1 - b.y0 < dot;
+    };
+    Canvas out(padded.width, padded.height);
+    for (size_t i = 0; i < padded.pixels.size(); ++i)
+        if (piece[i] >= 0 && !is_dot(piece[i])) out.pixels[i] = 1;
+    const Canvas strokes = out;
+    for (size_t id = 0; id < sizes.size(); ++id) {
+        // Specks of a pixel or two are the font's smoothing, not dots.
+        if (!is_dot(static_cast<int>(id)) || sizes[id] < 3) continue;
+        const Box& b = boxes[id];
+        const int x0 = (b.x0 + b.x1 + 1 - size) / 2, y0 = (b.y0 + b.y1 + 1 - size) / 2;
+        int best_x = x0, best_y = y0, best_gap = -1, best_move = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const int gap = std::min(2, Clearance(strokes, x0 + dx, y0 + dy, size));
+                const int move = dx * dx + dy * dy;
+                if (gap > best_gap || (gap == best_gap && move < best_move)) {
+                    best_x = x0 + dx, best_y = y0 + dy, best_gap = gap, best_move = move;
+                }
+            }
+        FillRect(out, best_x, best_y, size, size, 1);
+    }
+    Box b;
+    OpaqueBox(out, &b);
+    return Crop(out, b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1);
+}
+
+// The title panel: a low arch over a night sky, the game's name in English
+// and beside it the name in Arabic, large enough for its dots. It is
 // 56 rows high, so over the menus it covers rows 44..99: the player line,
 // the titles and the difficulty prompt end at row 42 above it, and the
 // list rows start at row 100 below it. No words are drawn over it.
@@ -436,39 +505,40 @@ Canvas TitlePanel() {
             // Deep night at the crown, a little bluer towards the horizon.
             else c.Set(x, y, fy * 0.9f > BayerThreshold(x, y) ? pal::kBlue.At(0) : pal::kInk.At(1));
         }
-    // Stars sprinkled over the sky beside the names.
-    for (int i = 0; i < 40; ++i) {
-        const int x = 10 + (i * 97) % (kW - 20), y = 8 + (i * 53) % (kH - 14);
-        if (std::abs(x - kW / 2) < 72) continue;
-        if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kInk.At(1))
-            c.Set(x, y, (i % 3) ? pal::kBlue.At(3) : pal::kTextWhite);
-    }
     OutlinePass(c, Ink());
     const Canvas name = Lettering(Ink(RenderText(FontFace::ComicBold, U"Abu Zelbo", 26)), pal::kGold, 1.0f, 0.35f,
                                   Ink(), pal::kTextWhite);
-    const Canvas arabic = Lettering(
-        Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 17)), pal::kGreen, 1.0f, 0.45f,
-        Ink(), pal::kTextWhite);
-    // The name and the Arabic below it fill the panel from just under the
-    // arch's rim to just above its foot.
-    const int text_top = 5;
-    const int gap = std::max(0, (kH - 3 - text_top - name.height - arabic.height) / 2);
-    Stamp(c, name, kW / 2, text_top + gap / 2 + name.height / 2);
-    const int arabic_y = text_top + gap / 2 + name.height + gap / 2 + arabic.height / 2;
-    Stamp(c, arabic, kW / 2, arabic_y);
-    // Crescents beside the name, eight-pointed stars beside the Arabic.
+    // The Arabic has no light rim: its dots would run into the letters
+    // through it. Green on the night sky needs none.
+    const Canvas arabic =
+        Lettering(BoldDots(Ink(RenderRtl(FontFace::AmiriBold, U"\uFE83\uFE91\uFEEE \uFEAF\uFEDF\uFE92\uFEEE", 28, 80)),
+                           5, 3),
+                  pal::kGreen, 1.0f, 0.6f, Ink());
+    // The English name and the Arabic one side by side on the middle row,
+    // a crescent between them and an eight-pointed star at either end.
+    constexpr int kMid = 29, kMarkGap = 20;
+    const int name_x = (kW - name.width - kMarkGap - arabic.width) / 2;
+    const int arabic_x = name_x + name.width + kMarkGap;
+    const int mark_x = name_x + name.width + kMarkGap / 2;
+    // Stars sprinkled over the sky, clear of the names.
+    for (int i = 0; i < 40; ++i) {
+        const int x = 10 + (i * 97) % (kW - 20), y = 8 + (i * 53) % (kH - 14);
+        if (x > name_x - 16 && x < arabic_x + arabic.width + 16) continue;
+        if (c.At(x, y) == pal::kBlue.At(0) || c.At(x, y) == pal::kInk.At(1))
+            c.Set(x, y, (i % 3) ? pal::kBlue.At(3) : pal::kTextWhite);
+    }
+    Blit(c, name, name_x, kMid - name.height / 2);
+    Blit(c, arabic, arabic_x, kMid - arabic.height / 2);
+    FillCircle(c, static_cast<float>(mark_x) - 1, kMid - 1, 5, pal::kGold.At(4));
+    FillCircle(c, static_cast<float>(mark_x) + 1.5f, kMid - 2, 4.2f, pal::kInk.At(1));
     for (int side = -1; side <= 1; side += 2) {
-        const float cx = kW / 2.0f + static_cast<float>(side) * (static_cast<float>(name.width) / 2 + 16);
-        const float cy = static_cast<float>(text_top + gap / 2 + name.height / 2);
-        FillCircle(c, cx, cy, 5, pal::kGold.At(4));
-        FillCircle(c, cx + 2.5f, cy - 1, 4.2f, pal::kInk.At(1));
-        const int x = kW / 2 + side * (arabic.width / 2 + 14);
+        const int x = side < 0 ? name_x - 9 : arabic_x + arabic.width + 8;
         for (int i = 0; i < 8; ++i) {
             const float a = static_cast<float>(i) * kPi / 4;
-            Line(c, x, arabic_y, static_cast<int>(std::lround(x + 3.6f * std::cos(a))),
-                 static_cast<int>(std::lround(arabic_y + 3.6f * std::sin(a))), pal::kGold.At(3));
+            Line(c, x, kMid, static_cast<int>(std::lround(x + 3.6f * std::cos(a))),
+                 static_cast<int>(std::lround(kMid + 3.6f * std::sin(a))), pal::kGold.At(3));
         }
-        c.Set(x, arabic_y, pal::kGold.At(5));
+        c.Set(x, kMid, pal::kGold.At(5));
     }
     return c;
 }
