@@ -1,7 +1,8 @@
-// The final scene: the prayer hall of a mosque. The qibla wall with its
-// mihrab is on the left; the congregation comes in from the right and lines
-// up on carpets whose rows run the way its rows stand; lamps hang from the
-// ceiling and coloured light falls through arched windows.
+// The final scene: the prayer hall of a mosque. The qibla is to the left,
+// with the mihrab at the left end of the hall; the congregation comes in
+// from the right and lines up on a carpet whose rows run the way its rows
+// stand; lamps hang from the ceiling and coloured light falls through
+// arched windows.
 #include <algorithm>
 #include <cmath>
 
@@ -43,23 +44,30 @@ void Background(const LevelDesc& desc, ArtCanvas* canvas) {
             canvas->Put(x, y, c);
         }
     }
-    // Carpets: bands along the direction the rows stand in (4 down for every
-    // 11 across), one band per row, each with prayer niches pointing left.
+    // The prayer carpet. The worshippers face left, to the qibla, and each
+    // row of them stands along the depth of the hall, which this view draws
+    // 4 px down for every 11 across (x 60 + 35 r at y 100, then
+    // 11 across and 4 down for each one behind). So the carpet is laid in
+    // rows along that line, 35 px apart with each row of worshippers in the
+    // middle of one, and every row is a line of prayer places side by side,
+    // one for every two worshippers, each an arch pointing to the qibla.
     for (int y = floor_top; y < desc.height; ++y) {
         for (int x = 0; x < desc.width; ++x) {
-            float u = static_cast<float>(x) - static_cast<float>(y - 100) * 11.0f / 4.0f;  // across the rows
-            float band = (u - 42.0f) / 35.0f;
-            int row = static_cast<int>(std::floor(band));
-            float across = band - static_cast<float>(row);                 // 0..1 inside a band
-            float along = static_cast<float>(y - floor_top) * 1.0f;        // down the band
+            const float u = static_cast<float>(x) - static_cast<float>(y - 100) * 11.0f / 4.0f;  // across the rows
+            const float band = (u - 42.0f) / 35.0f;
+            const float across = band - std::floor(band);  // 0 at the qibla side of a row .. 1 behind it
+            const int place_y = ((y - 98) % 8 + 8) % 8;      // down the row: two worshippers to a place
+            const float along = (static_cast<float>(place_y) + 0.5f) / 8.0f - 0.5f;  // -0.5 .. 0.5 across a place
+            const float noise = (Noise(x, y, 40, kSeed) - 0.5f) * 0.4f;
             u8 c;
-            if (across < 0.05f || across > 0.95f) c = ToneFlat(pal::kPlaster, 7.0f, x, y);  // the line each row stands on
-            else {
-                // a faint niche pointing to the qibla every 24 rows down the band
-                float ax = across - 0.1f, ay = std::abs(std::fmod(along, 24.0f) - 12.0f) / 12.0f;
-                bool niche = ax > 0.1f + ay * ay * 0.3f && ax < 0.7f && ay < 0.85f;
-                float s = 2.4f + (niche ? 0.9f : 0.0f) + (row % 2 ? 0.0f : 0.3f) + (Noise(x, y, 40, kSeed) - 0.5f) * 0.5f;
-                c = Tone(*canvas, pal::kClothRed, s, x, y);
+            if (across < 0.05f || across > 0.95f) {
+                c = ToneFlat(pal::kSandstone, 6.0f, x, y);  // the line between two rows
+            } else {
+                // The arch: a point at the qibla side, its sides running back
+                // to the foot end, a shade lighter than the field.
+                const float half = std::min(0.36f, (across - 0.12f) * 0.9f);
+                const bool arch = across < 0.86f && std::abs(along) < half;
+                c = Tone(*canvas, pal::kClothRed, (arch ? 3.4f : 2.3f) + noise, x, y);
             }
             canvas->Put(x, y, c);
         }
