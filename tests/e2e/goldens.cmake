@@ -53,7 +53,7 @@ run(pause ${GAME} 520 --input ${OUT}/pause.txt --shot 520:${OUT}/pause.png W "ti
 run(quiz ${PLAY_RUN} 720 --lives 1 --input ${ROUTES}/vaults_lava.txt --shot 720:${OUT}/quiz.png
   W "tiblek morva" level=3)
 run(game_over ${PLAY_RUN} 1600 --lives 2 --answer wrong --input ${ROUTES}/vaults_lava.txt
-  --shot 1600:${OUT}/game_over.png W "tiblek morva" level=3)
+  --shot 950:${OUT}/quiz_result.png --shot 1600:${OUT}/game_over.png W "tiblek morva" level=3)
 
 # The final scene: the congregation on its way into the mosque.
 run(final ${PLAY_RUN} 1500 --input ${ROUTES}/final_scene.txt --shot 1500:${OUT}/final_scene.png
@@ -85,16 +85,31 @@ endif()
 
 # From the pictures: the menu's text stands clear of the centre panel
 # (columns 35..284, rows 44..99) and of the hearts and heads of the status
-# row (columns 0..159, rows 183..199), and how the text stands out against
-# what is behind it. The quiz's question and its hover colour reach 4.5:1;
-# its answer blue reaches 3.85:1 in front of the bright sprites of the
-# play field, and the menu's red 3.3:1. The menu's blue (40, 70, 202) cannot
-# reach 3:1 on this screen: against pure black it is 2.82:1.
-execute_process(COMMAND ${SCREEN_TEXT} clear ${OUT}/menu_difficulty.png 35 44 285 100 0 183 160 200
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "text over the centre panel or the status row: ${out}${err}")
-endif()
+# row (columns 0..159, rows 183..199); the quiz's question and answers stay
+# above the whole status row (rows 183..199), and the phrase after an
+# answer clear of the centre panel shown with it and of the status row.
+# The message strip's orange is left out: the strip lies on the status
+# row's rows by the rules (180..199), in the colour of the hovered answer.
+foreach(check "menu_difficulty.png;35;44;285;100;0;183;160;200"
+              "quiz.png;--ink;220,200,220;--ink;52,116,244;--ink;220,220,220;0;183;320;200"
+              "quiz_result.png;--ink;220,200,220;35;44;285;100;0;183;320;200")
+  list(POP_FRONT check picture)
+  execute_process(COMMAND ${SCREEN_TEXT} clear ${OUT}/${picture} ${check}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "text over the centre panel or the status row: ${out}${err}")
+  endif()
+endforeach()
+
+# How the text stands out against what is behind it. What limits each
+# figure is the dimmed backdrop itself (a third of the level's colours),
+# not the sprites of the play field: the quiz's question reaches 10.4:1 and
+# its hover colour 5.75:1; its answer blue 3.85:1 against THE VAULTS'
+# dimmed stone (4.95:1 even on black), and the menu's red 3.3:1 against
+# the dimmed warehouse walls (4.42:1 on black). The menu's blue
+# (40, 70, 202) cannot reach 3:1 on the dimmed field at all: against pure
+# black it is 2.82:1, and only a grey of about 165 or lighter behind it
+# would give 3:1.
 foreach(check "quiz.png;220,200,220;4.5;52,116,244;3.5;244,116,52;4.5"
               "menu_difficulty.png;202,70,40;3.0;40,70,202;2.0")
   list(POP_FRONT check picture)

@@ -5,9 +5,10 @@
 #   WAREHOUSE (F6 there) -> Esc: pause -> resume;
 # a second run finds the player, the digit style and the drum volume in the
 # settings file, and lets the delete prompt run out; a third plays the
-# menus with a gamepad alone.
-#   cmake -DGAME=<abuzelbo> -DSCREEN_TEXT=<screen_text> -DOUT=<scratch folder>
-#         -P menus_run.cmake
+# menus with a gamepad alone; a fourth shows full tables and the player
+# list.
+#   cmake -DGAME=<abuzelbo> -DPLAY_RUN=<play_run> -DDATA=<game data>
+#         -DSCREEN_TEXT=<screen_text> -DOUT=<scratch folder> -P menus_run.cmake
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -48,13 +49,17 @@ file(WRITE ${OUT}/first.txt
 600 click left 320 242
 ")
 
+# The game, or another program that runs it, from `program` when it is set.
 function(run name script frames)
   set(args)
   foreach(f ${ARGN})
     list(APPEND args --dump ${f}:${OUT}/${name}_${f}.txt --shot ${f}:${OUT}/${name}_${f}.png)
   endforeach()
+  if(NOT program)
+    set(program ${GAME})
+  endif()
   execute_process(
-    COMMAND ${GAME} --headless --frames ${frames} --config ${config} --input ${script} ${args}
+    COMMAND ${program} --headless --frames ${frames} --config ${config} --input ${script} ${args}
     RESULT_VARIABLE rc
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
@@ -94,8 +99,10 @@ endif()
 
 # No menu draws its words over the centre panel (columns 35..284, rows
 # 44..99) or over the hearts and heads of the status row (columns 0..159,
-# rows 183..199).
-foreach(frame 85 145 195 255 300 435)
+# rows 183..199). Pictures before frame 200 are taken during the title's
+# fade, with every colour changed: the other screens are checked in the
+# fourth run.
+foreach(frame 255 300 435)
   execute_process(COMMAND ${SCREEN_TEXT} clear ${OUT}/first_${frame}.png 35 44 285 100 0 183 160 200
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -158,3 +165,65 @@ expect(pad 100 "game_mode 5 MODE_OPTIONS_MENU")
 # On the "Players" row, client y 280..319.
 expect_pointer(pad 130 64 503 281 318)
 expect(pad 200 "game_mode 6 MODE_PLAYERS_MENU")
+
+# Every menu screen once the title's fade is over (frame 200), with full
+# tables from the start (play_run writes them into the settings file):
+# options -> Hiscores -> Esc -> Personal Best -> Esc -> Players -> New
+# Player -> Esc -> Select Player -> Esc -> Delete Player.
+# The tables' scroll buttons stand right of x 298 (the sprite sheet's test
+# holds their art to that), so the dates and names of ordinary length end
+# before them. No text crosses the centre panel; the menus' and the name
+# entry's text keeps off the status row. The fifth row of the lists and
+# tables (rows 180..199) does cross the status row: that row's place and
+# the status row's are both the rules', so those screens are checked only
+# above it.
+set(config ${OUT}/screens_config)
+file(WRITE ${OUT}/screens.txt
+"220 click left 320 242
+280 click left 284 220
+350 tap escape
+410 click left 284 260
+480 tap escape
+540 click left 284 300
+600 click left 284 260
+610 type Zoë
+670 tap escape
+730 click left 284 220
+790 tap escape
+850 click left 284 300
+")
+set(program "${PLAY_RUN};--full-tables;--data;${DATA}")
+run(screens ${OUT}/screens.txt 910 270 340 470 590 660 780 900)
+unset(program)
+expect(screens 270 "game_mode 5 MODE_OPTIONS_MENU")
+expect(screens 340 "game_mode 10 MODE_HISCORES")
+expect(screens 470 "game_mode 11 MODE_PERSONAL_BEST")
+expect(screens 590 "game_mode 6 MODE_PLAYERS_MENU")
+expect(screens 660 "game_mode 1 MODE_NEW_PLAYER")
+expect(screens 780 "game_mode 8 MODE_SELECT_PLAYER")
+expect(screens 900 "game_mode 9 MODE_DELETE_PLAYER")
+foreach(check "270;0;183;320;200" "590;0;183;320;200" "660;0;183;320;200"
+              "340;296;95;320;119;296;176;320;200" "470;296;95;320;119;296;176;320;200" "780" "900")
+  list(POP_FRONT check frame)
+  execute_process(COMMAND ${SCREEN_TEXT} clear ${OUT}/screens_${frame}.png 35 44 285 100 ${check}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "frame ${frame}: text over the centre panel, the status row or under a scroll button: "
+      "${out}${err}")
+  endif()
+endforeach()
+
+# How the tables' text stands out over the dimmed warehouse: places, names,
+# dates and scores at least 4.5:1. The title's blue (40, 70, 202) and the
+# newest best's red (176, 16, 22) are the rules' colours, which reach only
+# 2.82:1 and 2.93:1 even against black: held where they are.
+foreach(check "screens_340.png;40,201,70;4.5;200,200,200;4.5;40,70,202;1.9"
+              "screens_470.png;40,201,70;4.5;200,200,200;4.5;220,220,220;4.5;176,16,22;2.3")
+  list(POP_FRONT check picture)
+  execute_process(COMMAND ${SCREEN_TEXT} contrast ${OUT}/${picture} ${check}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message(STATUS "${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the text of ${picture} does not stand out enough:\n${out}${err}")
+  endif()
+endforeach()

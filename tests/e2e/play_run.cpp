@@ -12,6 +12,9 @@
 //   --book-level   THE WAREHOUSE's objects are replaced by a small set: the
 //                  hero at his start, the bucket and the green book just to
 //                  his right, and one watcher a stone's throw beyond them
+//   --full-tables  before the game starts, its settings file holds full
+//                  tables: ten hiscores and ten personal bests of the first
+//                  player, so that the tables scroll
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include "core/play_area.h"
+#include "frontend/players.h"
+#include "platform/paths.h"
 #include "core/play_state.h"
 #include "platform/command_line.h"
 #include "platform/window.h"
@@ -29,6 +34,7 @@
 #include "playfield/stones.h"
 #include "quiz/quiz.h"
 #include "harness/runner.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -56,6 +62,32 @@ i32 SetUpBookLevel() {
 }
 
 bool answer_rightly = true;
+
+// Ten names of ordinary length, each one a player's hiscore, and ten
+// personal bests of the first player a day apart, late in the evening, so
+// that each date is as wide as a date gets.
+bool WriteFullTables() {
+    static const char* const names[NUM_HISCORES] = {"Maryam", "Yusuf", "Fatima", "Ali", "Khadija",
+                                                    "Bilal",  "Aisha", "Omar",   "Hamza", "Zainab"};
+    SetDefaultSettings();
+    const u32 first_day = 1766700000;  // 25 Dec 2025, 22:00 UTC
+    for (i32 i = 0; i < NUM_HISCORES; i++) {
+        HiscoreEntry& entry = hiscores[i];
+        std::snprintf(entry.name, sizeof entry.name, "%s", names[i]);
+        entry.created = first_day + static_cast<u32>(i);
+        entry.score = 9000000 - 700000 * i;
+        players[0].best[i] = {8000000 - 600000 * i, first_day + 86400u * static_cast<u32>(i) + 7080u};
+    }
+    players[0].newest_best = 2;
+    static u8 block[SETTINGS_SIZE];
+    EncodeSettings(block);
+    char path[4096];
+    if (!EnsureConfigDir() || !SettingsFilePath(path, sizeof path)) return false;
+    FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(block, 1, sizeof block, file) == sizeof block;
+    return std::fclose(file) == 0 && written;
+}
 
 // The quiz places its answers on the play screen; the pointer moves over
 // the window, which shows the play screen scaled.
@@ -100,6 +132,7 @@ int main(int argc, char** argv) {
     std::vector<const char*> rest = {argv[0]};
     i32 start_lives = -1;
     i32 start_score = -1;
+    bool full_tables = false;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--lives") == 0 && i + 1 < argc) {
             start_lives = std::atoi(argv[++i]);
@@ -110,6 +143,8 @@ int main(int argc, char** argv) {
             runner_extra_input = AnswerTheQuiz;
         } else if (std::strcmp(argv[i], "--book-level") == 0) {
             level_setups[0] = SetUpBookLevel;
+        } else if (std::strcmp(argv[i], "--full-tables") == 0) {
+            full_tables = true;
         } else {
             rest.push_back(argv[i]);
         }
@@ -123,6 +158,10 @@ int main(int argc, char** argv) {
     }
     if (!StartRunner(options, &error)) {
         std::fprintf(stderr, "play_run: %s\n", error.c_str());
+        return 2;
+    }
+    if (full_tables && !WriteFullTables()) {
+        std::fprintf(stderr, "play_run: cannot write the settings file in %s\n", ConfigDir());
         return 2;
     }
     std::vector<const char*> words;

@@ -3,10 +3,12 @@
 // entries that the dimmed palette keeps bright (no dimmed picture shows
 // them).
 //
-//   screen_text clear SHOT.png LEFT TOP RIGHT BOTTOM [LEFT TOP RIGHT BOTTOM]...
-//     0 when no text colour lies in any of the rectangles (right and bottom
-//     exclusive); 1 naming the first pixel that does; 2 when the picture
-//     cannot be read
+//   screen_text clear SHOT.png [--ink R,G,B]... LEFT TOP RIGHT BOTTOM...
+//     0 when no text colour (or none of the inks named) lies in any of the
+//     rectangles (right and bottom exclusive); 1 naming the first pixel
+//     that does, or when the picture shows none of them anywhere (a
+//     picture taken during a fade, whose colours are all changed, would
+//     pass unseen); 2 when the picture cannot be read
 //   screen_text contrast SHOT.png R,G,B MIN [R,G,B MIN]...
 //     for each text colour, the contrast (WCAG: relative luminances plus
 //     0.05, the lighter over the darker) of its pixels against what lies
@@ -46,6 +48,8 @@ bool IsText(const Rgb& c) {
     return std::find(std::begin(kTextColours), std::end(kTextColours), c) != std::end(kTextColours);
 }
 
+bool ParseRgb(const char* text, Rgb* c) { return std::sscanf(text, "%d,%d,%d", &c->r, &c->g, &c->b) == 3; }
+
 double Channel(int v) {
     const double s = v / 255.0;
     return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
@@ -68,14 +72,38 @@ bool Read(const char* path, Png8* png) {
 int Clear(int argc, char** argv) {
     Png8 png;
     if (!Read(argv[2], &png)) return 2;
-    for (int a = 3; a + 3 < argc; a += 4) {
+    std::vector<Rgb> inks;
+    int a = 3;
+    for (; a + 1 < argc && std::strcmp(argv[a], "--ink") == 0; a += 2) {
+        Rgb ink{};
+        if (!ParseRgb(argv[a + 1], &ink)) {
+            std::fprintf(stderr, "screen_text: %s is not R,G,B\n", argv[a + 1]);
+            return 2;
+        }
+        inks.push_back(ink);
+    }
+    const auto counts = [&](const Rgb& c) {
+        return inks.empty() ? IsText(c) : std::find(inks.begin(), inks.end(), c) != inks.end();
+    };
+    if (a + 4 > argc || (argc - a) % 4 != 0) {
+        std::fprintf(stderr, "screen_text: rectangles are four numbers each\n");
+        return 2;
+    }
+    bool any_text = false;
+    for (int y = 0; y < png.height && !any_text; y++)
+        for (int x = 0; x < png.width && !any_text; x++) any_text = counts(At(png, x, y));
+    if (!any_text) {
+        std::printf("%s: no text at all to check\n", argv[2]);
+        return 1;
+    }
+    for (; a + 3 < argc; a += 4) {
         const int left = std::max(0, std::atoi(argv[a])), top = std::max(0, std::atoi(argv[a + 1]));
         const int right = std::min(png.width, std::atoi(argv[a + 2]));
         const int bottom = std::min(png.height, std::atoi(argv[a + 3]));
         for (int y = top; y < bottom; y++)
             for (int x = left; x < right; x++) {
                 const Rgb c = At(png, x, y);
-                if (!IsText(c)) continue;
+                if (!counts(c)) continue;
                 std::printf("%s: text (%d, %d, %d) at (%d, %d), inside (%d, %d)-(%d, %d)\n", argv[2], c.r, c.g, c.b, x,
                             y, left, top, right, bottom);
                 return 1;
@@ -91,7 +119,7 @@ int ContrastOf(int argc, char** argv) {
     int status = 0;
     for (int a = 3; a + 1 < argc; a += 2) {
         Rgb ink{};
-        if (std::sscanf(argv[a], "%d,%d,%d", &ink.r, &ink.g, &ink.b) != 3) return 2;
+        if (!ParseRgb(argv[a], &ink)) return 2;
         const double wanted = std::atof(argv[a + 1]);
         std::vector<double> around;
         long ink_pixels = 0;
@@ -126,10 +154,10 @@ int ContrastOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 7 && (argc - 3) % 4 == 0 && std::strcmp(argv[1], "clear") == 0) return Clear(argc, argv);
+    if (argc >= 7 && std::strcmp(argv[1], "clear") == 0) return Clear(argc, argv);
     if (argc >= 5 && (argc - 3) % 2 == 0 && std::strcmp(argv[1], "contrast") == 0) return ContrastOf(argc, argv);
     std::fprintf(stderr,
-                 "usage: screen_text clear SHOT.png LEFT TOP RIGHT BOTTOM...\n"
+                 "usage: screen_text clear SHOT.png [--ink R,G,B]... LEFT TOP RIGHT BOTTOM...\n"
                  "       screen_text contrast SHOT.png R,G,B MIN...\n");
     return 2;
 }

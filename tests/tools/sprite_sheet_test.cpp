@@ -134,10 +134,16 @@ TEST_F(SpriteSheet, ScreenPicturesStayOnScreen) {
     };
     // The centre panel covers rows 44..99: the menus' text lines above it end at 42.
     const Limit limits[] = {{259, 255, 56}, {253, 255, 48}, {255, 255, 39}, {300, 24, 24}, {302, 24, 24},
-                            {294, 44, 200},  {170, 255, 200}, {199, 255, 200}};
+                            {170, 255, 200}, {199, 255, 200}};
     for (const Limit& l : limits) {
         EXPECT_LE(Loaded(l.frame).width, l.max_width) << l.frame;
         EXPECT_LE(Loaded(l.frame).height, l.max_height) << l.frame;
+    }
+    // The tables' scroll buttons, drawn at x 298, cover nothing left of it
+    // (the dates run to about x 294) and end on the screen.
+    for (int f = 294; f <= 297; ++f) {
+        EXPECT_EQ(Loaded(f).handle, 0) << f;
+        EXPECT_LE(298 + Loaded(f).width, 320) << f;
     }
     // Banners come to rest with their anchor at x 240.
     for (int f = 171; f <= 173; ++f) EXPECT_LE(Loaded(f).width - Loaded(f).handle, 80) << f;

@@ -226,22 +226,31 @@ Canvas TextButton(const char32_t* label, bool hover) {
     return out;
 }
 
-// A round button with an arrow pointing at `angle` degrees (0 up, 90 right).
-Canvas ArrowButton(float angle, bool hover) {
-    constexpr int kS = 22;
+// Button sizes with their outline: the scroll buttons' 22 pixels from
+// x 298 end at the screen's right edge.
+constexpr int kScrollButtonSize = 22;
+constexpr int kNavigationButtonSize = 24;
+
+// A round button `size` pixels across, outline included, with an arrow
+// pointing at `angle` degrees (0 up, 90 right).
+Canvas ArrowButton(float angle, bool hover, int size) {
+    const int kS = size - 2;
+    const float mid = kS / 2.0f, radius = mid - 1, scale = kS / 22.0f;
     Canvas c(kS, kS);
-    ShadeEllipse(c, 11, 11, 10, 10, hover ? pal::kOrange : pal::kBlue, hover ? 0.4f : 0.05f, hover ? 1.0f : 0.8f);
-    OutlineEllipse(c, 11, 11, 10, 10, hover ? pal::kTextWhite : pal::kGold.At(3));
+    ShadeEllipse(c, mid, mid, radius, radius, hover ? pal::kOrange : pal::kBlue, hover ? 0.4f : 0.05f,
+                 hover ? 1.0f : 0.8f);
+    OutlineEllipse(c, mid, mid, radius, radius, hover ? pal::kTextWhite : pal::kGold.At(3));
     const float a = angle * kPi / 180;
     const auto rot = [&](float x, float y) {
-        return Point{11 + x * std::cos(a) - y * std::sin(a), 11 + x * std::sin(a) + y * std::cos(a)};
+        x *= scale, y *= scale;
+        return Point{mid + x * std::cos(a) - y * std::sin(a), mid + x * std::sin(a) + y * std::cos(a)};
     };
     const Point arrow[] = {rot(0, -7), rot(6, 0), rot(2.5f, 0), rot(2.5f, 6), rot(-2.5f, 6), rot(-2.5f, 0), rot(-6, 0)};
     FillPolygon(c, arrow, hover ? pal::kTextWhite : pal::kCream.At(3));
     Canvas out(kS + 2, kS + 2);
     Blit(out, c, 1, 1);
     OutlinePass(out, Ink());
-    return Crop(out, 0, 0, kS + 2, kS + 2);
+    return out;
 }
 
 // ---- Arabic lettering ------------------------------------------------------
@@ -583,14 +592,17 @@ void DrawInterfaceFrames(FrameTable& t) {
     at(299) = Centred(TextButton(U"Options", true), "options button, pointer over it");
     at(306) = Centred(TextButton(U"Resume", false), "resume button");
     at(307) = Centred(TextButton(U"Resume", true), "resume button, pointer over it");
-    at(294) = Centred(ArrowButton(0, false), "scroll up");
-    at(295) = Centred(ArrowButton(180, false), "scroll down");
-    at(296) = Centred(ArrowButton(0, true), "scroll up, pointer over it");
-    at(297) = Centred(ArrowButton(180, true), "scroll down, pointer over it");
-    at(300) = Centred(ArrowButton(-90, false), "back");
-    at(301) = Centred(ArrowButton(-90, true), "back, pointer over it");
-    at(302) = Centred(ArrowButton(90, false), "forward");
-    at(303) = Centred(ArrowButton(90, true), "forward, pointer over it");
+    // The tables put their scroll buttons at x 298 and run their dates to
+    // about x 294: drawn from their left edge, and small enough to end at
+    // the screen's edge, the buttons stand beside the dates, not over them.
+    at(294) = LeftAnchored(ArrowButton(0, false, kScrollButtonSize), "scroll up");
+    at(295) = LeftAnchored(ArrowButton(180, false, kScrollButtonSize), "scroll down");
+    at(296) = LeftAnchored(ArrowButton(0, true, kScrollButtonSize), "scroll up, pointer over it");
+    at(297) = LeftAnchored(ArrowButton(180, true, kScrollButtonSize), "scroll down, pointer over it");
+    at(300) = Centred(ArrowButton(-90, false, kNavigationButtonSize), "back");
+    at(301) = Centred(ArrowButton(-90, true, kNavigationButtonSize), "back, pointer over it");
+    at(302) = Centred(ArrowButton(90, false, kNavigationButtonSize), "forward");
+    at(303) = Centred(ArrowButton(90, true, kNavigationButtonSize), "forward, pointer over it");
 
     for (int i = 0; i < 30; ++i) at(FRAME_FIRST_LETTER + i) = Centred(LetterBubble(kLetters[i]), "letter " + std::to_string(i));
 }
