@@ -22,10 +22,11 @@
 #include <vector>
 
 #include "core/play_area.h"
-#include "frontend/players.h"
-#include "platform/paths.h"
 #include "core/play_state.h"
+#include "frontend/players.h"
+#include "harness/runner.h"
 #include "platform/command_line.h"
+#include "platform/paths.h"
 #include "platform/window.h"
 #include "play/lives.h"
 #include "playfield/enemies.h"
@@ -33,7 +34,6 @@
 #include "playfield/levels.h"
 #include "playfield/stones.h"
 #include "quiz/quiz.h"
-#include "harness/runner.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
 
