@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <strings.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/gamepad_events.h"
@@ -138,6 +139,14 @@ const u8* GamepadKeys() { return pad_keys; }
 void ReleaseGamepadKeys() {
     std::memset(pad_keys, 0, sizeof pad_keys);
     stick_x_dir = stick_y_dir = 0;
+}
+
+void StartGamepads() {
+    static bool tried = false;
+    if (tried) return;
+    tried = true;
+    // Pads are welcome but not needed.
+    if (!ControllerStarted()) std::fprintf(stderr, "abuzelbo: no gamepads: %s\n", SDL_GetError());
 }
 
 i32 GamepadCount() {

@@ -9,6 +9,12 @@
 
 #include "platform/types.h"
 
+// Opens the game controller subsystem (once); the pads plugged in then
+// arrive as plug-in events. Reading SDL's list of pad mappings and
+// looking for devices costs as much as a fifth of the game's own start,
+// so the game asks only once its first picture is up.
+void StartGamepads();
+
 // Pads held open now.
 i32 GamepadCount();
 

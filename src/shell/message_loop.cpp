@@ -6,6 +6,7 @@
 #include "input/pointer.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/gamepad.h"
 #include "platform/window.h"
 #include "shell/frame.h"
 #include "shell/main_window.h"
@@ -16,6 +17,7 @@ i32 message_loop_finished = 0;
 namespace {
 
 const LoopHooks* loop_hooks = nullptr;
+bool first_frame_run = false;
 
 // While inactive the loop sleeps until a message comes, looking at the
 // queue at least this often; nothing else has to happen meanwhile.
@@ -42,6 +44,8 @@ i32 RunMessageLoopTurn() {
         SaveSettings();
         return 1;
     }
+    // No one presses a button before the window shows a picture.
+    if (first_frame_run) StartGamepads();
     WindowEvent event;
     if (NextWindowEvent(&event)) {
         if (loop_hooks && loop_hooks->event_taken) loop_hooks->event_taken(event);
@@ -53,6 +57,7 @@ i32 RunMessageLoopTurn() {
         const u32 frame_start = timeGetTime();
         const i32 shown_before = present_count;
         if (!RunFrame()) RequestQuit(nullptr);
+        first_frame_run = true;
         if (loop_hooks && loop_hooks->after_frame) loop_hooks->after_frame();
         PointerFrameDone();
         if (present_count == shown_before && !quit_requested) WaitForNextFrame(frame_start);
