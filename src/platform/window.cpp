@@ -99,9 +99,7 @@ bool StartPlatform(bool run_headless) {
         return false;
     }
     EndOnHangUpLikeTerminate();
-    // Pads are welcome but not needed.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        std::fprintf(stderr, "abuzelbo: no gamepads: %s\n", SDL_GetError());
+    // Pads are opened later (StartGamepads), once the first picture is up.
     // A second start of the game hands over to this one.
     if (!headless) ListenForFrontRequests();
     // Keys come as key events; no text entry or input method is wanted.
@@ -152,11 +150,42 @@ bool CreateGameWindow(const char* title, i32 width, i32 height, bool resizable) 
     return true;
 }
 
+namespace {
+
+// A hidden window's new client size is only kept, and given to the window
+// when it is shown: SDL waits for the window manager's answer to each size
+// it asks for an X11 window (several round trips to the display), and the
+// start-up sizes its window twice before it shows it, the second time back
+// to the size it was made with.
+bool size_kept = false;
+int kept_width = 0;
+int kept_height = 0;
+
+void GiveKeptSize() {
+    if (!size_kept) return;
+    size_kept = false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != kept_width || h != kept_height) SDL_SetWindowSize(window, kept_width, kept_height);
+}
+
+void ClientSize(int* w, int* h) {
+    if (size_kept) {
+        *w = kept_width;
+        *h = kept_height;
+    } else {
+        SDL_GetWindowSize(window, w, h);
+    }
+}
+
+}  // namespace
+
 void DestroyGameWindow() {
     if (!window) return;
     ReleasePresentation();
     SDL_DestroyWindow(window);
     window = nullptr;
+    size_kept = false;
 }
 
 bool GameWindowExists() { return window != nullptr; }
@@ -231,6 +260,7 @@ const char* GameWindowTitle() { return window ? SDL_GetWindowTitle(window) : "";
 void ShowGameWindow(bool show) {
     if (!window) return;
     if (show) {
+        GiveKeptSize();
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
     } else {
@@ -240,13 +270,21 @@ void ShowGameWindow(bool show) {
 
 void MaximizeGameWindow() {
     if (!window) return;
+    GiveKeptSize();
     SDL_ShowWindow(window);
     SDL_MaximizeWindow(window);
 }
 
 void SetGameWindowClientSize(i32 width, i32 height) {
     if (!window || width < 1 || height < 1) return;
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window);
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & SDL_WINDOW_HIDDEN) && !(flags & SDL_WINDOW_MAXIMIZED)) {
+        size_kept = true;
+        kept_width = width;
+        kept_height = height;
+        return;
+    }
+    if (flags & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window);
     // SDL keeps the top-left corner when the size changes.
     SDL_SetWindowSize(window, width, height);
 }
@@ -254,7 +292,7 @@ void SetGameWindowClientSize(i32 width, i32 height) {
 bool GetGameWindowClientSize(i32* width, i32* height) {
     if (!window) return false;
     int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
+    ClientSize(&w, &h);
     *width = w;
     *height = h;
     return true;
@@ -265,7 +303,7 @@ bool GetGameWindowRect(i32* left, i32* top, i32* right, i32* bottom) {
     int x = 0, y = 0, w = 0, h = 0;
     int border_top = 0, border_left = 0, border_bottom = 0, border_right = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &w, &h);
+    ClientSize(&w, &h);
     // Not every system knows its frame sizes; then the client area stands in.
     SDL_GetWindowBordersSize(window, &border_top, &border_left, &border_bottom, &border_right);
     *left = x - border_left;
@@ -287,6 +325,7 @@ void SetGameWindowFullscreen(bool fullscreen) {
     // window manager frames its windows, which tells one is there.
     static bool laid_by_hand = false;
     static int windowed_x = 0, windowed_y = 0;
+    GiveKeptSize();
     if (!fullscreen) {
         SDL_SetWindowFullscreen(window, 0);
         if (laid_by_hand) {

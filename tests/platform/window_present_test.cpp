@@ -175,4 +175,38 @@ TEST(WindowPresentationChoice, ARendererOnTheProcessorGivesWayToTheWindowsOwnPix
     StopPlatform();
 }
 
+// A hidden window takes the last size it was given when it is shown, and
+// says meanwhile that it has that size; the picture then fills it.
+TEST(WindowSize, AHiddenWindowTakesTheLastSizeWhenShown) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    StopPlatform();
+    ASSERT_TRUE(StartPlatform(false));
+    ASSERT_TRUE(CreateGameWindow(" ", 2 * kWidth, 2 * kHeight, true));
+    CaptureClientArea(true);
+    const u8 palette[768] = {};
+    const std::vector<u8> picture(static_cast<std::size_t>(kWidth * kHeight), 0);
+    i32 w = 0, h = 0;
+    for (const auto& [width, height] : {std::pair{kWidth, kHeight}, std::pair{3 * kWidth, 3 * kHeight}}) {
+        SetGameWindowClientSize(width, height);
+        ASSERT_TRUE(GetGameWindowClientSize(&w, &h));
+        EXPECT_EQ(std::pair(w, h), std::pair(width, height));
+    }
+    ShowGameWindow(true);
+    ASSERT_TRUE(PresentPicture(picture.data(), kWidth, kHeight, kWidth, palette, false));
+    EXPECT_EQ(std::pair(LastClientAreaPicture().width, LastClientAreaPicture().height),
+              std::pair(3 * kWidth, 3 * kHeight));
+
+    // Shown, it takes a size at once, and again when hidden and shown.
+    SetGameWindowClientSize(kWidth, kHeight);
+    ASSERT_TRUE(PresentPicture(picture.data(), kWidth, kHeight, kWidth, palette, false));
+    EXPECT_EQ(LastClientAreaPicture().width, kWidth);
+    ShowGameWindow(false);
+    SetGameWindowClientSize(2 * kWidth, 2 * kHeight);
+    ShowGameWindow(true);
+    ASSERT_TRUE(PresentPicture(picture.data(), kWidth, kHeight, kWidth, palette, false));
+    EXPECT_EQ(LastClientAreaPicture().width, 2 * kWidth);
+    CaptureClientArea(false);
+    StopPlatform();
+}
+
 }  // namespace
