@@ -58,9 +58,48 @@ int FindIffChunk(const u8* data, const char tag[4]) {
 
 int BigEndian16(const u8* p) { return p[0] << 8 | p[1]; }
 
+// Runs are copied in whole chunks, so a run may write up to a chunk less
+// one byte past its end (and past the slack above); the work areas leave
+// room for that, and later runs or rows write over it.
+constexpr int kChunk = 16;
+constexpr int kWorkSlack = kRunSlack + kChunk;
+
+// A run of a level picture is five or six bytes: what a run costs is the
+// loop, not the copy. This one reads without looking for the file's end,
+// so the caller makes sure the file holds every byte it may read: at most
+// two for every byte written (a one-byte literal takes two), and the last
+// run read in whole chunks.
+void UnpackByteRun1Unchecked(u8* dest, IffFile& in, int count) {
+    const u8* src = in.data + in.at;
+    int done = 0;
+    while (done < count) {
+        const int n = static_cast<i8>(*src++);
+        if (n >= 0) {
+            const int length = n + 1;
+            for (int i = 0; i < length; i += kChunk) std::memcpy(dest + done + i, src + i, kChunk);
+            src += length;
+            done += length;
+        } else {
+            const int length = 1 - n;
+            const u64 fill = *src++ * 0x0101010101010101ull;
+            for (int i = 0; i < length; i += kChunk) {
+                std::memcpy(dest + done + i, &fill, sizeof fill);
+                std::memcpy(dest + done + i + sizeof fill, &fill, sizeof fill);
+            }
+            done += length;
+        }
+    }
+    in.at = static_cast<std::size_t>(src - in.data);
+}
+
 // Fills `dest` with at least `count` unpacked bytes; the last run is not
 // cut, so up to kRunSlack more bytes may land after them.
 void UnpackByteRun1(u8* dest, IffFile& in, int count) {
+    if (in.Left() >= 2 * static_cast<std::size_t>(count + kRunSlack) + kChunk) {
+        UnpackByteRun1Unchecked(dest, in, count);
+        return;
+    }
+    // Near the end of the file every byte is counted.
     int done = 0;
     while (done < count && !in.ended) {
         const int n = static_cast<i8>(in.Next());
@@ -211,7 +250,7 @@ int CheckBody(const IffImage* image, const IffFile& in) {
 u8* PixelRow(IffImage* image, int y) { return image->pixels + static_cast<std::ptrdiff_t>(y) * image->stride; }
 
 int ReadPbmBody(IffImage* image, IffFile& in) {
-    static u8 row[IFF_ROW_BYTES + kRunSlack];
+    static u8 row[IFF_ROW_BYTES + kWorkSlack];
     const int row_bytes = (image->width + 1) & ~1;
     for (int y = 0; y < image->height; y++) {
         ReadRow(row, in, row_bytes, Compressed(image));
@@ -224,7 +263,7 @@ int ReadPbmBody(IffImage* image, IffFile& in) {
 // Each file row holds `file_planes` plane rows; the first `planes` of them
 // are the colour bits, lowest first. A mask plane is read and ignored.
 int ReadIlbmBody(IffImage* image, IffFile& in) {
-    static u8 work[IFF_ROW_BYTES + kRunSlack];
+    static u8 work[IFF_ROW_BYTES + kWorkSlack];
     const int plane_bytes = (image->width + 15) / 16 * 2;
     const int file_planes = FilePlanes(image);
     for (int y = 0; y < image->height; y++) {

@@ -219,6 +219,59 @@ TEST_F(IffReader, AnOverlongRunStillEndsTheRow) {
     EXPECT_EQ(image_.pixels[4095], 5);
 }
 
+// Packed rows made of every length of literal (1..128) and repeat
+// (2..129), a row's last run mostly reaching past its end, with the
+// pixels they stand for.
+struct PackedRows {
+    std::vector<u8> body;
+    std::vector<u8> pixels;
+};
+
+PackedRows MixedRuns(int width, int height) {
+    PackedRows rows;
+    // Each length comes as a literal, then as a repeat.
+    int run = 0;
+    for (int y = 0; y < height; y++) {
+        std::vector<u8> row;
+        while (static_cast<int>(row.size()) < width) {
+            const int length = run / 2 % 128 + 1;
+            const bool literal = run++ % 2 == 0;
+            const u8 value = static_cast<u8>(y * 31 + length);
+            if (literal) {
+                rows.body.push_back(static_cast<u8>(length - 1));
+                for (int i = 0; i < length; i++) {
+                    rows.body.push_back(static_cast<u8>(value + i));
+                    row.push_back(static_cast<u8>(value + i));
+                }
+            } else {
+                rows.body.push_back(static_cast<u8>(-length));  // length + 1 of the next byte
+                rows.body.push_back(value);
+                row.insert(row.end(), static_cast<std::size_t>(length + 1), value);
+            }
+        }
+        rows.pixels.insert(rows.pixels.end(), row.begin(), row.begin() + width);
+    }
+    return rows;
+}
+
+TEST(IffMemory, EveryRunLengthUnpacksAlikeFarFromAndNearTheFileEnd) {
+    constexpr int kWidth = 301, kHeight = 200;  // odd: each row is one pad byte longer in the file
+    const PackedRows rows = MixedRuns(kWidth + 1, kHeight);
+    // Most rows are read far from the file's end, the last few near it.
+    ASSERT_GT(rows.body.size(), std::size_t{10 * 2 * (kWidth + 1 + 128)});
+    const std::vector<u8> file = Form("PBM ", {{"BMHD", Bmhd(kWidth, kHeight, 8, 0, 1)}, {"BODY", rows.body}});
+    // In a block of its own size, so a read past the end shows under the
+    // address checker.
+    const std::vector<u8> exact(file.begin(), file.end());
+    IffImage image{};
+    ASSERT_EQ(LoadIffImageFromMemory(&image, "mixed.lbm", exact.data(), exact.size()), IFF_OK);
+    for (int y = 0; y < kHeight; y++)
+        ASSERT_EQ(0, std::memcmp(image.pixels + y * image.stride, &rows.pixels[static_cast<std::size_t>(y) * (kWidth + 1)],
+                                 kWidth))
+            << "row " << y;
+    FreeIffImage(&image);
+}
+
 TEST_F(IffReader, CraftedBadFilesGiveErrorCodes) {
     const std::vector<u8> pixels = TestPixels();
     const std::vector<u8> palette = TestPalette();
