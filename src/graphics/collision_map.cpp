@@ -35,12 +35,17 @@ struct Kinds {
 };
 
 // The reserved colours are all 250 or more, and most of a collision
-// picture is not: eight pixels at a time are passed over when none of them
-// has its top bit set.
-bool MayHoldHighColour(const u8* eight) {
-    u64 word;
-    std::memcpy(&word, eight, sizeof word);
-    return (word & 0x8080808080808080ull) != 0;
+// picture is not: 32 pixels at a time are passed over when none of them
+// has its top bit set, then eight at a time.
+template <int kPixels>
+bool MayHoldHighColour(const u8* pixels) {
+    u64 any = 0;
+    for (int i = 0; i < kPixels; i += 8) {
+        u64 word;
+        std::memcpy(&word, pixels + i, sizeof word);
+        any |= word;
+    }
+    return (any & 0x8080808080808080ull) != 0;
 }
 
 // Calls take(x, y, kind) for every pixel of the picture with a kind, in
@@ -53,7 +58,11 @@ void ScanPicture(const CollisionPicture& picture, const Kinds& kinds, bool even_
         const u8* row = picture.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.stride);
         i32 x = 0;
         for (; x + 8 <= picture.width; x += 8) {
-            if (kinds.all_high && !MayHoldHighColour(row + x)) continue;
+            if (kinds.all_high && x + 32 <= picture.width && !MayHoldHighColour<32>(row + x)) {
+                x += 24;
+                continue;
+            }
+            if (kinds.all_high && !MayHoldHighColour<8>(row + x)) continue;
             for (i32 i = x; i < x + 8; i++)
                 if (const u8 kind = kinds.of[row[i]]; kind != kNone && !(even_columns && (i & 1))) take(i, y, kind);
         }
