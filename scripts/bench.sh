@@ -4,15 +4,17 @@
 #      Benchmark; extra arguments go to it, e.g. --benchmark_filter=Draw);
 #   2. the windowed conversion (the picture scaled into a window's own
 #      pixels) beside the copy floor;
-#   3. one whole frame of each level, with the conversion of its picture to
+#   3. what the start-up loads before the first picture: each level's
+#      pictures unpacked, its collision lists built, the hero's sheet cut;
+#   4. one whole frame of each level, with the conversion of its picture to
 #      display colours, against the copy floor (one play-area window of the
 #      backdrop copied and converted, sampled after every frame), measured
 #      inside the same game run, with the game's peak memory; RATIO_RUNS
 #      runs of each (5 by default), the levels taken in turns;
-#   4. start-up: a headless game to its first frame and out, against a bare
+#   5. start-up: a headless game to its first frame and out, against a bare
 #      SDL window with a renderer presenting one frame, both with the dummy
 #      video driver;
-#   5. windowed start-up on a real X server (Xvfb, when installed): the game
+#   6. windowed start-up on a real X server (Xvfb, when installed): the game
 #      to its first picture in a window and out, against a bare SDL window
 #      surface showing one frame, with the peak memory of each.
 # Start-ups are the median of RUNS (9 by default), the two programs taken in
@@ -25,7 +27,7 @@ scripts/setup.sh
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELBO_BENCHMARKS=ON -DZELBO_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build build-bench -j"${JOBS:-2}" --target zelbo_bench zelbo_present_bench abuzelbo bare_window \
+cmake --build build-bench -j"${JOBS:-2}" --target zelbo_bench zelbo_present_bench zelbo_load_bench abuzelbo bare_window \
   bare_window_surface run_usage
 # Sound is off in the start-ups: SDL's dummy sound device ends by waiting out
 # a buffer of 46 ms, which says nothing about the display.
@@ -50,6 +52,10 @@ echo "== Sprite blitter against SDL"
 echo
 echo "== The windowed conversion beside the copy floor"
 "${pin[@]}" build-bench/benchmarks/zelbo_present_bench
+
+echo
+echo "== What the start-up loads before the first picture"
+"${pin[@]}" build-bench/benchmarks/zelbo_load_bench build-bench/data
 
 echo
 runs=${RATIO_RUNS:-5}
