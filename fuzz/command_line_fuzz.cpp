@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "shell/command_words.h"
 #include "shell/frame.h"
-#include "harness/runner.h"
+#include "harness/runner_options.h"
 
 namespace {
 

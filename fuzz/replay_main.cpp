@@ -2,6 +2,7 @@
 // line, and every file in every folder named there, goes through the
 // target once. Built by the normal compiler, so the test run needs no
 // clang; under the sanitizers a fixed crash stays fixed.
+#include "platform/whole_file.h"
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,14 +19,13 @@ namespace fs = std::filesystem;
 namespace {
 
 bool Replay(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    // A block of exactly the file's size, so a read past its end shows.
+    std::vector<u8> bytes;
+    if (const FileReadResult read = ReadWholeFile(path.c_str(), 64u << 20, &bytes); read != FILE_READ_OK) {
+        std::fprintf(stderr, "cannot read %s: %s\n", path.c_str(), FileReadResultText(read));
         return false;
     }
-    // A block of exactly the file's size, so a read past its end shows.
-    const std::vector<char> text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.shrink_to_fit();
     LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     return true;
 }

@@ -1,30 +1,22 @@
 #include "harness/demo.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/keys.h"
+#include "platform/number_text.h"
+#include "platform/whole_file.h"
 
 namespace {
 
 constexpr const char* kMagic = "abuzelbo demo ";
 
-bool ParseNumber(const std::string& text, i64 low, i64 high, i64* value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long n = std::strtoll(text.c_str(), &end, 10);
-    // The whole text: a NUL byte inside it must not end the number early.
-    if (errno || end != text.c_str() + text.size() || n < low || n > high) return false;
-    *value = n;
-    return true;
-}
+// Far more than the largest data file (a backdrop of a few hundred KB): a
+// file past it is no game data.
+constexpr std::size_t MAX_DATA_FILE_BYTES = 256u << 20;
 
 // FNV-1a, 64 bits: enough to tell one set of data files from another.
 struct Checksum {
@@ -54,7 +46,7 @@ bool ParseBodyLine(const std::string& line, Demo* demo, LastFrames* last, bool* 
     words >> first >> second;
     i64 n = 0;
     if (first == "end") {
-        if (!ParseNumber(second, 0, UINT32_MAX - 1, &n)) {
+        if (!ReadNumber(second, 0, UINT32_MAX - 1, &n)) {
             *error = "end wants the number of frames";
             return false;
         }
@@ -63,7 +55,7 @@ bool ParseBodyLine(const std::string& line, Demo* demo, LastFrames* last, bool* 
         return true;
     }
     if (second == "ms" || second == "check") {
-        if (!ParseNumber(first, 0, UINT32_MAX - 1, &n)) {
+        if (!ReadNumber(first, 0, UINT32_MAX - 1, &n)) {
             *error = "a line starts with a frame number";
             return false;
         }
@@ -71,7 +63,7 @@ bool ParseBodyLine(const std::string& line, Demo* demo, LastFrames* last, bool* 
         std::string rest;
         std::getline(words >> std::ws, rest);
         if (second == "ms") {
-            if (!ParseNumber(rest, 1, 60000, &n)) {
+            if (!ReadNumber(rest, 1, 60000, &n)) {
                 *error = "ms wants milliseconds from 1 to 60000";
                 return false;
             }
@@ -116,7 +108,7 @@ bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
         return false;
     }
     i64 version = 0;
-    if (!ParseNumber(line.substr(std::string(kMagic).size()), 0, INT32_MAX, &version) || version != DEMO_VERSION) {
+    if (!ReadNumber(line.substr(std::string(kMagic).size()), 0, INT32_MAX, &version) || version != DEMO_VERSION) {
         *error = "a demo of version " + line.substr(std::string(kMagic).size()) + "; this game plays version " +
                  std::to_string(DEMO_VERSION);
         return false;
@@ -140,7 +132,7 @@ bool ParseDemo(const std::string& text, Demo* demo, std::string* error) {
             if (!DemoWordFits(demo->words.back())) why = "a word holds a control character";
         } else if (line.rfind("frame-ms ", 0) == 0) {
             i64 ms = 0;
-            if (!ParseNumber(line.substr(9), 1, 60000, &ms)) why = "frame-ms wants milliseconds from 1 to 60000";
+            if (!ReadNumber(line.substr(9), 1, 60000, &ms)) why = "frame-ms wants milliseconds from 1 to 60000";
             demo->frame_ms = static_cast<i32>(ms);
             have_step = true;
         } else {
@@ -178,17 +170,16 @@ bool DataFolderChecksum(const std::string& dir, std::string* checksum, std::stri
     // Sorted by name: the folder's own order differs from one disk to another.
     std::sort(files.begin(), files.end());
     Checksum sum;
-    std::vector<char> buffer(1 << 16);
+    std::vector<u8> bytes;
     for (const fs::path& file : files) {
         const std::string name = fs::relative(file, dir).generic_string();
         sum.Add(name.c_str(), name.size() + 1);
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            *error = "cannot read " + file.string();
+        const FileReadResult read = ReadWholeFile(file.c_str(), MAX_DATA_FILE_BYTES, &bytes);
+        if (read != FILE_READ_OK) {
+            *error = "cannot read " + file.string() + ": " + FileReadResultText(read);
             return false;
         }
-        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-            sum.Add(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        sum.Add(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016" PRIx64, sum.value);

@@ -19,7 +19,7 @@
 
 #include "platform/events.h"
 #include "platform/types.h"
-#include "harness/runner.h"
+#include "harness/input_script.h"
 
 constexpr i32 DEMO_VERSION = 1;
 
