@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "input/pointer.h"
 #include "platform/command_line.h"
+#include "platform/number_text.h"
 #include "platform/window.h"
 
 i32 force_present = 0;
@@ -46,7 +47,7 @@ constexpr DisplaySize kWindowedSizes[] = {{320, 200}, {320, 240}, {400, 300}, {5
 // The number after the first occurrence of `word` (atoi rules), else 0.
 i32 NumberAfter(const char* line, const char* word) {
     const char* found = std::strstr(line, word);
-    return found ? std::atoi(found + std::strlen(word)) : 0;
+    return found ? static_cast<i32>(LeadingNumber(found + std::strlen(word), INT32_MIN, INT32_MAX)) : 0;
 }
 
 // Locks a surface into `pixels`; reports failures to the trace.

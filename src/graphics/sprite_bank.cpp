@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "graphics/iff.h"
+#include "platform/number_text.h"
 #include "platform/whole_file.h"
 
 SpriteBank sprite_bank;
@@ -122,10 +123,8 @@ void EncodeFrame(const FrameRect& r, const IffImage& sheet, u8 dot_colour) {
 
 // The y offset of a "yoffset=" line: a signed number that fits 16 bits.
 bool ReadYOffset(std::string_view text, i32* y_offset) {
-    std::string digits(text.substr(0, 32));
-    char* end = nullptr;
-    const long n = std::strtol(digits.c_str(), &end, 10);
-    if (end == digits.c_str() || n < INT16_MIN || n > INT16_MAX) return false;
+    i64 n = 0;
+    if (!ReadNumberAtStart(text, INT16_MIN, INT16_MAX, &n)) return false;
     *y_offset = static_cast<i32>(n);
     return true;
 }

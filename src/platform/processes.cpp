@@ -10,16 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/number_text.h"
+#include "platform/whole_file.h"
+
 namespace {
 
 ProcessListSource list_source = nullptr;
-
-bool IsNumber(const char* s) {
-    if (!*s) return false;
-    for (; *s; s++)
-        if (*s < '0' || *s > '9') return false;
-    return true;
-}
 
 // The first NUL-terminated word of /proc/<pid>/cmdline; empty for kernel
 // threads and processes that went away meanwhile.
@@ -49,16 +45,16 @@ std::string DisplayOf(const std::string& environment) {
     return x11.empty() ? wayland : x11;
 }
 
+// Far more than the kernel lets a process start with (a quarter of its
+// stack limit: 2 MB by default).
+constexpr std::size_t MAX_ENVIRONMENT_BYTES = 16u << 20;
+
 // Only a process of one's own user lets its environment be read.
 std::string ProcessDisplay(const char* pid) {
     char path[300];
     std::snprintf(path, sizeof path, "/proc/%s/environ", pid);
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return {};
     std::string environment;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;) environment.append(chunk, got);
-    std::fclose(f);
+    if (ReadWholeFile(path, MAX_ENVIRONMENT_BYTES, &environment) != FILE_READ_OK) return {};
     return DisplayOf(environment);
 }
 
@@ -73,9 +69,10 @@ bool ReadSystemProcessList(std::vector<ProcessEntry>* out) {
     DIR* proc = opendir("/proc");
     if (!proc) return false;
     while (dirent* entry = readdir(proc)) {
-        if (!IsNumber(entry->d_name)) continue;
         ProcessEntry process;
-        process.pid = std::atoi(entry->d_name);
+        i64 pid = 0;
+        if (!ReadNumber(entry->d_name, 1, INT32_MAX, &pid)) continue;
+        process.pid = static_cast<i32>(pid);
         process.start_path = FirstCommandWord(entry->d_name);
         if (process.start_path.empty()) continue;
         char path[300];

@@ -119,6 +119,13 @@ FileReadResult ReadWholeFile(const char* path, std::size_t max_bytes, std::vecto
     return FILE_READ_OK;
 }
 
+FileReadResult ReadWholeFile(const char* path, std::size_t max_bytes, std::string* text) {
+    std::vector<u8> bytes;
+    const FileReadResult read = ReadWholeFile(path, max_bytes, &bytes);
+    text->assign(bytes.begin(), bytes.end());
+    return read;
+}
+
 FileReadResult ReadDataFile(const char* name, std::size_t max_bytes, std::vector<u8>* bytes) {
     char path[4096];
     bytes->clear();

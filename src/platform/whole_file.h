@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/types.h"
@@ -28,6 +29,8 @@ FileReadResult OpenRegularFile(const char* path, int* fd, u64* size);
 
 // Reads the whole regular file at `path`, at most `max_bytes` of it.
 FileReadResult ReadWholeFile(const char* path, std::size_t max_bytes, std::vector<u8>* bytes);
+// The same as text.
+FileReadResult ReadWholeFile(const char* path, std::size_t max_bytes, std::string* text);
 // The same into a buffer of `capacity` bytes, the limit; *got = its length.
 FileReadResult ReadWholeFileInto(const char* path, u8* buffer, std::size_t capacity, std::size_t* got);
 

@@ -10,6 +10,7 @@
 #include "core/options.h"
 #include "core/state.h"
 #include "graphics/present.h"
+#include "platform/number_text.h"
 
 char command_words[MAX_COMMAND_WORDS][COMMAND_WORD_SIZE];
 i32 command_word_count = 0;
@@ -29,10 +30,7 @@ void AddWord(const std::string& word) {
 
 // The number after `key` in `word`, as atoi reads it but without overflow.
 i32 NumberAfter(const char* word, const char* key) {
-    const long n = std::strtol(std::strstr(word, key) + std::strlen(key), nullptr, 10);
-    if (n > INT_MAX) return INT_MAX;
-    if (n < INT_MIN) return INT_MIN;
-    return static_cast<i32>(n);
+    return static_cast<i32>(LeadingNumber(std::strstr(word, key) + std::strlen(key), INT32_MIN, INT32_MAX));
 }
 
 void ApplyOptionWord(const char* word) {

@@ -19,6 +19,7 @@
 #include "input/input.h"
 #include "platform/clock.h"
 #include "platform/command_line.h"
+#include "platform/number_text.h"
 #include "play/level_start.h"
 #include "play/lives.h"
 #include "play/play_field.h"
@@ -69,7 +70,7 @@ bool ReadDebugWords(const char* line) {
     if (!std::strstr(line, "tiblek morva")) return true;
     debug_enabled = 1;
     if (const char* word = std::strstr(line, "level=")) {
-        long n = std::strtol(word + 6, nullptr, 10);
+        i64 n = LeadingNumber(word + 6, INT64_MIN, INT64_MAX);
         if (n < 0) {
             n = n < -LAST_LEVEL ? LAST_LEVEL + 1 : -n;  // no overflow for the most negative number
             infinite_lives = 1;
@@ -83,7 +84,7 @@ bool ReadDebugWords(const char* line) {
         ShowTitleSprites(0);
     }
     if (const char* word = std::strstr(line, "numquestions="))
-        num_questions = static_cast<i32>(std::strtol(word + 13, nullptr, 10));
+        num_questions = static_cast<i32>(LeadingNumber(word + 13, INT32_MIN, INT32_MAX));
     return true;
 }
 

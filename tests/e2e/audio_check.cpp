@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/number_text.h"
+#include "platform/whole_file.h"
 #include "playfield/ground.h"
 #include "sound/wave.h"
 
@@ -53,19 +55,19 @@ bool ReadDump(const std::string& path, Dump* d) {
         words >> name >> value;
         if (name == "now_ms") d->now_ms = static_cast<u32>(std::stoul(value));
         if (name == "clock_ms") d->clock_ms = static_cast<u32>(std::stoul(value));
-        if (name == "setup_done") d->setup_done = std::stoi(value);
+        if (name == "setup_done") d->setup_done = LeadingInt(value.c_str());
         if (name == "hero") d->hero_state = value;
-        if (name == "hero_state_flag") d->hero_state_flag = std::stoi(value);
+        if (name == "hero_state_flag") d->hero_state_flag = LeadingInt(value.c_str());
         if (name == "stone") d->stones++;
-        if (name == "coins_flying" || name == "coins_held") d->coins_taken += std::stoi(value);
+        if (name == "coins_flying" || name == "coins_held") d->coins_taken += LeadingInt(value.c_str());
     }
     return true;
 }
 
 // The run's sound, both sides added.
 bool ReadRun(const std::string& path, std::vector<double>* out) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<u8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<u8> bytes;
+    if (ReadWholeFile(path.c_str(), 1u << 30, &bytes) != FILE_READ_OK) return false;
     const u8 *fmt = nullptr, *data = nullptr;
     u32 fmt_size = 0, size = 0;
     AudioFormat format;
@@ -205,9 +207,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: not a 16-bit stereo WAV file at the mixer's rate\n", argv[1]);
         return 1;
     }
-    const u32 first = static_cast<u32>(std::atoi(argv[3]));
-    const u32 last = static_cast<u32>(std::atoi(argv[4]));
-    const u32 frame_ms = static_cast<u32>(std::atoi(argv[5]));
+    const u32 first = static_cast<u32>(LeadingInt(argv[3]));
+    const u32 last = static_cast<u32>(LeadingInt(argv[4]));
+    const u32 frame_ms = static_cast<u32>(LeadingInt(argv[5]));
     if (run.size() < static_cast<size_t>(last) * frame_ms * AUDIO_RATE / 1000) {
         std::fprintf(stderr, "the sound file is shorter than the run's %u frames\n", last);
         return 1;

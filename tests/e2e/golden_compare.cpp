@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/number_text.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -89,7 +90,7 @@ int Touch(const char* in, const char* out, int x, int y) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return Compare(argv[2], argv[3]);
     if (argc == 6 && std::strcmp(argv[1], "touch") == 0)
-        return Touch(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]));
+        return Touch(argv[2], argv[3], LeadingInt(argv[4]), LeadingInt(argv[5]));
     std::fprintf(stderr, "usage: golden_compare compare GOLDEN SHOT | touch IN OUT X Y\n");
     return 2;
 }

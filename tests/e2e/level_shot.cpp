@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/number_text.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
     Png8 backdrop;
     Png8 shot;
     if (!Read(argv[1], &backdrop) || !Read(argv[2], &shot)) return 1;
-    const int camera_x = std::atoi(argv[3]);
-    const int camera_y = std::atoi(argv[4]);
+    const int camera_x = LeadingInt(argv[3]);
+    const int camera_y = LeadingInt(argv[4]);
     if (camera_x < 0 || camera_y < 0 || camera_x + shot.width > backdrop.width ||
         camera_y + shot.height > backdrop.height) {
         std::fprintf(stderr, "%s: the camera (%d, %d) puts the %d x %d shot outside the %d x %d level\n", argv[2],

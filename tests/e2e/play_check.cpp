@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "graphics/sprite_bank.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/png_file.h"
 
@@ -69,7 +70,7 @@ struct Dump {
 
     long Int(const std::string& key) const {
         const auto it = values.find(key);
-        return it == values.end() ? -999999 : std::strtol(it->second.c_str(), nullptr, 10);
+        return it == values.end() ? -999999 : LeadingNumber(it->second.c_str(), LONG_MIN, LONG_MAX);
     }
     std::string Text(const std::string& key) const {
         const auto it = values.find(key);
@@ -80,7 +81,7 @@ struct Dump {
         std::istringstream in(Text(key));
         std::string word;
         while (in >> word)
-            if (word == name && in >> word) return std::strtol(word.c_str(), nullptr, 10);
+            if (word == name && in >> word) return LeadingNumber(word.c_str(), LONG_MIN, LONG_MAX);
         return -999999;
     }
     std::string HeroState() const {

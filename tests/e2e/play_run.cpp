@@ -26,6 +26,7 @@
 #include "frontend/players.h"
 #include "harness/runner.h"
 #include "platform/command_line.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "play/lives.h"
@@ -135,9 +136,9 @@ int main(int argc, char** argv) {
     bool full_tables = false;
     for (int i = 1; i < argc; i++) {
         if (std::strcmp(argv[i], "--lives") == 0 && i + 1 < argc) {
-            start_lives = std::atoi(argv[++i]);
+            start_lives = LeadingInt(argv[++i]);
         } else if (std::strcmp(argv[i], "--score") == 0 && i + 1 < argc) {
-            start_score = std::atoi(argv[++i]);
+            start_score = LeadingInt(argv[++i]);
         } else if (std::strcmp(argv[i], "--answer") == 0 && i + 1 < argc) {
             answer_rightly = std::strcmp(argv[++i], "wrong") != 0;
             runner_extra_input = AnswerTheQuiz;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "graphics/text.h"
+#include "platform/number_text.h"
 #include "platform/png_file.h"
 #include "quiz/quiz.h"
 
@@ -220,7 +221,7 @@ int Sample(int argc, char** argv) {
     std::vector<u8> pixels(static_cast<std::size_t>(kPageWidth * height), 0);
     const PixelTarget target{pixels.data(), kPageWidth, kPageWidth, height};
     for (int f = 0; f < fonts; f++) {
-        GameFont* font = OpenGameFont(argv[3 + 2 * f], std::atoi(argv[4 + 2 * f]));
+        GameFont* font = OpenGameFont(argv[3 + 2 * f], LeadingInt(argv[4 + 2 * f]));
         if (!font) {
             std::fprintf(stderr, "quiz_ocr: cannot open %s\n", argv[3 + 2 * f]);
             return 2;

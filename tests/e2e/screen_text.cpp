@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/number_text.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -97,9 +98,9 @@ int Clear(int argc, char** argv) {
         return 1;
     }
     for (; a + 3 < argc; a += 4) {
-        const int left = std::max(0, std::atoi(argv[a])), top = std::max(0, std::atoi(argv[a + 1]));
-        const int right = std::min(png.width, std::atoi(argv[a + 2]));
-        const int bottom = std::min(png.height, std::atoi(argv[a + 3]));
+        const int left = std::max(0, LeadingInt(argv[a])), top = std::max(0, LeadingInt(argv[a + 1]));
+        const int right = std::min(png.width, LeadingInt(argv[a + 2]));
+        const int bottom = std::min(png.height, LeadingInt(argv[a + 3]));
         for (int y = top; y < bottom; y++)
             for (int x = left; x < right; x++) {
                 const Rgb c = At(png, x, y);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/iff_write.h"
+#include "platform/number_text.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -186,7 +187,7 @@ bool Check(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         Shot shot;
         const std::size_t colon = arg.find(':');
-        shot.frame = colon == std::string::npos ? 0 : std::atoi(arg.substr(0, colon).c_str());
+        shot.frame = colon == std::string::npos ? 0 : LeadingInt(arg.substr(0, colon).c_str());
         if (shot.frame < 1 || (!shots.empty() && shot.frame <= shots.back().frame)) {
             std::fprintf(stderr, "%s: wanted <frame>:<shot>, frames rising from 1\n", arg.c_str());
             return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/whole_file.h"
 #include "sound/sound_object.h"
 
 namespace {
@@ -279,8 +280,8 @@ TEST_F(Mixer, CaptureFollowsTheVirtualClockAndIsWrittenAsWav) {
     const std::string path = ::testing::TempDir() + "zelbo_capture.wav";
     const char* why = nullptr;
     ASSERT_TRUE(WriteAudioCapture(path.c_str(), &why));
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<u8> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<u8> file;
+    ASSERT_EQ(ReadWholeFile(path.c_str(), 1u << 20, &file), FILE_READ_OK);
     ASSERT_EQ(file.size(), 44u + 4u * 1764u);
     EXPECT_EQ(std::string(file.begin() + 8, file.begin() + 16), "WAVEfmt ");
     EXPECT_EQ(file[22], 2) << "stereo";

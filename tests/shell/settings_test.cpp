@@ -22,6 +22,7 @@
 #include "graphics/display.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,12 @@ void Put16(Bytes& b, std::size_t at, u16 v) {
     b[at] = static_cast<u8>(v);
     b[at + 1] = static_cast<u8>(v >> 8);
 }
+Bytes ReadBytes(const fs::path& path) {
+    Bytes bytes;
+    ReadWholeFile(path.c_str(), 1u << 20, &bytes);  // a file not read: no bytes
+    return bytes;
+}
+
 void PutText(Bytes& b, std::size_t at, const char* text, std::size_t size) {
     std::memcpy(&b[at], text, size);
 }
@@ -132,10 +139,7 @@ protected:
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                      static_cast<std::streamsize>(bytes.size()));
     }
-    static Bytes ReadFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    static Bytes ReadFile(const fs::path& path) { return ReadBytes(path); }
 };
 
 TEST_F(Settings, CraftedBlockComesBackByteForByte) {
@@ -270,10 +274,6 @@ const Bytes& PlayersFile() {
 void WriteBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
 // Runs `check` as a user who may not read a root-owned 0600 file, as a

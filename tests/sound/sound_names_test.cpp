@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/level_count.h"
+#include "platform/whole_file.h"
 #include "sound/sound.h"
 
 namespace {
@@ -79,10 +80,9 @@ bool IsOneWord(const std::string& text) {
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    ReadWholeFile(path.c_str(), 1u << 20, &text);  // a file not read: no text
+    return text;
 }
 
 TEST(SoundNames, TheLexerSeesStringsButNotCommentsOrCharacters) {

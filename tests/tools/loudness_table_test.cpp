@@ -11,6 +11,8 @@
 
 #include "core/options.h"
 #include "loudness.h"
+#include "platform/number_text.h"
+#include "platform/whole_file.h"
 #include "recipe.h"
 #include "sound/wave.h"
 #include "sound_maker.h"
@@ -40,7 +42,7 @@ std::map<std::string, Row> ReadTable() {
         Row r;
         r.measured = cells[2];
         r.loudness = std::stod(cells[3]);
-        r.played = std::stoi(cells[4]);
+        r.played = LeadingInt(cells[4].c_str());
         r.heard = std::stod(cells[5]);
         r.peak = std::stod(cells[6]);
         rows[cells[1]] = r;
@@ -51,11 +53,10 @@ std::map<std::string, Row> ReadTable() {
 std::vector<Recipe> AllRecipes() {
     std::vector<Recipe> recipes;
     for (const char* file : {"effects.txt", "music.txt", "speech.txt"}) {
-        std::ifstream in(std::string(ZELBO_TEST_SOURCE_DIR) + "/data/sounds/" + file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        EXPECT_TRUE(ParseRecipes(text.str(), file, &recipes, &error)) << error;
+        std::string text, error;
+        const std::string path = std::string(ZELBO_TEST_SOURCE_DIR) + "/data/sounds/" + file;
+        EXPECT_EQ(ReadWholeFile(path.c_str(), 1u << 20, &text), FILE_READ_OK) << path;
+        EXPECT_TRUE(ParseRecipes(text, file, &recipes, &error)) << error;
     }
     return recipes;
 }

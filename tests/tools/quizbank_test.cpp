@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quiz_source.h"
+#include "platform/whole_file.h"
 #include "quiz_warnings.h"
 #include "screen_fit.h"
 #include "source_text.h"
@@ -18,12 +19,7 @@ namespace {
 
 std::string ReadText(const std::string& path) {
     std::string text;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-        std::fclose(f);
-    }
+    ReadWholeFile(path.c_str(), 16u << 20, &text);  // a file not read: no text
     return text;
 }
 

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "external.h"
+#include "platform/whole_file.h"
 #include "recipe.h"
 #include "sound_maker.h"
 
 namespace {
 
 std::vector<Recipe> SpokenSounds() {
-    std::ifstream in(std::string(ZELBO_TEST_SOURCE_DIR) + "/data/sounds/speech.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string path = std::string(ZELBO_TEST_SOURCE_DIR) + "/data/sounds/speech.txt";
+    std::string text;
+    EXPECT_EQ(ReadWholeFile(path.c_str(), 1u << 20, &text), FILE_READ_OK) << path;
     std::vector<Recipe> recipes;
     std::string error;
-    EXPECT_TRUE(ParseRecipes(text.str(), "speech.txt", &recipes, &error)) << error;
+    EXPECT_TRUE(ParseRecipes(text, "speech.txt", &recipes, &error)) << error;
     return recipes;
 }
 

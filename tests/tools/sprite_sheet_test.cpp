@@ -8,6 +8,7 @@
 
 #include "common/palette.h"
 #include "graphics/sprite_bank.h"
+#include "platform/whole_file.h"
 #include "sprites/glyphs.h"
 #include "sprites/sheet.h"
 
@@ -48,8 +49,9 @@ FrameTable* SpriteSheet::frames_ = nullptr;
 i32 SpriteSheet::loaded_ = 0;
 
 std::vector<u8> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<u8> bytes;
+    ReadWholeFile(path.c_str(), 16u << 20, &bytes);  // a file not read: no bytes
+    return bytes;
 }
 
 const int kFreeFrames[] = {35, 36, 38, 62, 119, 126, 127, 159, 176, 192, 256, 257, 258, 293};

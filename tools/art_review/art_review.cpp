@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "common/palette.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ bool ReadFrameRects(const std::string& path, std::vector<FrameRect>* rects, std:
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '!') break;
         if (line.rfind("yoffset=", 0) == 0) {
-            y_offset = std::atoi(line.c_str() + 8);
+            y_offset = LeadingInt(line.c_str() + 8);
             continue;
         }
         FrameRect r{};

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -135,13 +135,9 @@ std::vector<u8> EncodeIff(const IffPicture& p, IffForm form, IffPacking packing)
 bool WriteIffFile(const char* path, const IffPicture& picture, IffForm form, IffPacking packing,
                   std::string* error) {
     const std::vector<u8> bytes = EncodeIff(picture, form, packing);
-    {
-        std::ifstream old(path, std::ios::binary);
-        if (old) {
-            std::vector<u8> existing((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-            if (existing == bytes) return true;
-        }
-    }
+    // Written only when the content changes, so rebuilds leave the file alone.
+    std::vector<u8> existing;
+    if (ReadWholeFile(path, bytes.size(), &existing) == FILE_READ_OK && existing == bytes) return true;
     FILE* f = std::fopen(path, "wb");
     if (!f) {
         if (error) *error = std::string("cannot create ") + path + ": " + std::strerror(errno);

@@ -9,6 +9,7 @@
 #include "common/iff_write.h"
 #include "common/palette.h"
 #include "graphics/iff.h"
+#include "platform/number_text.h"
 #include "platform/png_file.h"
 
 namespace {
@@ -146,7 +147,7 @@ int Lines(const char* name, const char* png, std::FILE* out, std::FILE* err) {
 
 // Every pixel as an N x N block: crisp enlargements of the game's pictures.
 int Scale(const char* factor, const char* in, const char* out, std::FILE* err) {
-    const int n = std::atoi(factor);
+    const int n = LeadingInt(factor);
     if (n < 1 || n > 16) {
         std::fprintf(err, "lbmtool: scale %s: give a whole factor from 1 to 16\n", factor);
         return 2;

@@ -1,8 +1,9 @@
 #include "level_desc.h"
 
-#include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "platform/number_text.h"
+#include "platform/whole_file.h"
 
 namespace {
 
@@ -29,11 +30,10 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 // no drawing loop runs for ever.
 constexpr int kNumberLimit = 8192;
 
-bool ToInt(std::string_view word, int* value) {
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, *value);
-    return ec == std::errc() && ptr == end && *value >= -kNumberLimit && *value <= kNumberLimit;
-}
+// A description is a few hundred lines; a file past this is something else.
+constexpr std::size_t kMaxDescBytes = 1u << 20;
+
+bool ToInt(std::string_view word, int* value) { return ReadNumber(word, -kNumberLimit, kNumberLimit, value); }
 
 // 'word' and the text after it, built piece by piece: a chain of + on a
 // word trips a false overlap warning in optimised builds.
@@ -301,15 +301,13 @@ bool ParseLevelDesc(std::string_view text, const std::string& source, LevelDesc*
 }
 
 bool LoadLevelDesc(const std::string& path, LevelDesc* out, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *error = path + ": cannot open";
+    std::string text;
+    if (const FileReadResult read = ReadWholeFile(path.c_str(), kMaxDescBytes, &text); read != FILE_READ_OK) {
+        *error = path + ": cannot read: " + FileReadResultText(read);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::string name = path.substr(path.find_last_of('/') + 1);
-    return ParseLevelDesc(text.str(), name, out, error);
+    return ParseLevelDesc(text, name, out, error);
 }
 
 const char* ObjectKindName(ObjectKind kind) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/whole_file.h"
 #include "quiz_warnings.h"
 #include "screen_fit.h"
 #include "source_text.h"
@@ -95,16 +96,10 @@ void PutU32(std::vector<u8>* out, std::size_t at, u32 v) {
     for (int i = 0; i < 4; ++i) (*out)[at + i] = static_cast<u8>(v >> (8 * i));
 }
 
-bool ReadFile(const char* path, std::string* text) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    char buf[4096];
-    std::size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, got);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
+// The question source and the bank are small; a file past this is neither.
+constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
+
+bool ReadFile(const char* path, std::string* text) { return ReadWholeFile(path, MAX_FILE_BYTES, text) == FILE_READ_OK; }
 
 bool WriteFile(const char* path, const std::vector<u8>& bytes) {
     std::FILE* f = std::fopen(path, "wb");

@@ -11,6 +11,8 @@
 #include "loudness.h"
 #include "synth.h"
 
+#include "platform/whole_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,12 +24,11 @@ constexpr double EFFECT_SILENCE = 0.001;  // -60 dB
 constexpr int LEVEL_ROUNDS = 12;
 constexpr double LEVEL_CLOSE_ENOUGH = 0.05;  // LU
 
+// A recipe or a speech text is a few KB.
+constexpr std::size_t MAX_TEXT_BYTES = 1u << 20;
+
 bool ReadText(const fs::path& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    *text = all.str();
-    return bool(in);
+    return ReadWholeFile(path.c_str(), MAX_TEXT_BYTES, text) == FILE_READ_OK;
 }
 
 bool MakeOne(const Recipe& recipe, const Renderers& with, Samples* out, std::string* error) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/whole_file.h"
+
 namespace {
 
 uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
@@ -18,9 +20,12 @@ void Put(std::vector<unsigned char>* out, uint32_t value, int bytes) {
 
 }  // namespace
 
+// Minutes of CD-quality sound; the sounds we read are seconds long.
+constexpr std::size_t MAX_WAV_BYTES = 64u << 20;
+
 bool ReadWav(const std::string& path, Samples* out, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<u8> b;
+    ReadWholeFile(path.c_str(), MAX_WAV_BYTES, &b);  // a file not read stays empty: no WAV
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4)) {
         *error = path + ": not a WAV file";
         return false;

@@ -12,6 +12,7 @@
 
 #include "common/palette.h"
 #include "platform/png_file.h"
+#include "platform/whole_file.h"
 #include "sprites/glyphs.h"
 #include "sprites/sheet.h"
 
@@ -19,10 +20,8 @@ namespace {
 
 // Writes only when the content changes, so rebuilds leave the file alone.
 bool WriteIfChanged(const std::string& path, const std::string& bytes) {
-    {
-        std::ifstream old(path, std::ios::binary);
-        if (old && std::string(std::istreambuf_iterator<char>(old), {}) == bytes) return true;
-    }
+    std::string old;
+    if (ReadWholeFile(path.c_str(), bytes.size(), &old) == FILE_READ_OK && old == bytes) return true;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
