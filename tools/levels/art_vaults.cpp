@@ -242,15 +242,46 @@ void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) {
     canvas->Fill(w.x - 12, w.y1, w.x + 4, w.y1, pal::kSandstone.Lightest());
 }
 
-void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) {
-    // The underside of a slab: dressed stone, shaded.
-    for (int y = c.y - 10; y <= c.y; ++y) {
-        for (int x = c.x1; x <= c.x2; ++x) {
-            bool joint = (x - c.x1) % 32 == 0;
+// Whether a floor lies just above row y at column x: the ceiling there is
+// the underside of a slab the hero walks on.
+bool SlabAbove(const LevelDesc& desc, int x, int y) {
+    for (const Floor& f : desc.floors)
+        if (x >= f.x1 && x <= f.x2 && f.y < y && f.y >= y - 16) return true;
+    return false;
+}
+
+// Whether column x of the ceiling's row lies behind a breakable block.
+bool UnderABlock(const LevelDesc& desc, int x, int y) {
+    for (const Object& o : desc.objects) {
+        if (o.kind != ObjectKind::Breakable) continue;
+        const Area a = ObjectBox(o);
+        if (x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2 + 2) return true;
+    }
+    return false;
+}
+
+void Ceiling_(const LevelDesc& desc, const Ceiling& c, ArtCanvas* canvas) {
+    for (int x = c.x1; x <= c.x2; ++x) {
+        if (UnderABlock(desc, x, c.y)) {
+            // The plug's socket: dark right through, so once the block is
+            // broken the hole shows for what it is.
+            for (int y = c.y - 12; y <= c.y; ++y) canvas->Put(x, y, ShiftShade(canvas->At(x, y), -5));
+            continue;
+        }
+        if (!SlabAbove(desc, x, c.y)) {
+            // No slab over it: a thin cornice on the wall, lit from below,
+            // its top in shade, so it never reads as a ledge.
+            for (int y = c.y - 3; y <= c.y; ++y)
+                canvas->Put(x, y, y == c.y - 3 ? ShiftShade(canvas->At(x, y), -3) : pal::kSandstone.At(y == c.y ? 0 : 3));
+            continue;
+        }
+        // The underside of a slab: dressed stone, shaded.
+        for (int y = c.y - 10; y <= c.y; ++y) {
+            const bool joint = (x - c.x1) % 32 == 0;
             canvas->Put(x, y, joint ? pal::kSandstone.At(0) : Tone(*canvas, pal::kSandstone, 2.6f - static_cast<float>(y - c.y + 10) * 0.15f, x, y));
         }
+        canvas->Put(x, c.y, pal::kSandstone.At(0));
     }
-    canvas->Fill(c.x1, c.y, c.x2, c.y, pal::kSandstone.At(0));
 }
 
 void Block_(const LevelDesc&, const Block& b, ArtCanvas* canvas) {

@@ -394,8 +394,21 @@ bool Decoration_(const LevelDesc& desc, const Decoration& d, ArtCanvas* canvas, 
     return UnknownDeco(desc, d, error);
 }
 
-void Floor_(const LevelDesc&, const Floor& f, int bottom, ArtCanvas* canvas) {
+// Whether the floor lies on a girder's top flange (a ceiling 10 rows down).
+bool OnAGirder(const LevelDesc& desc, const Floor& f) {
+    for (const Ceiling& c : desc.ceilings)
+        if (c.y == f.y + 10 && c.x1 <= f.x1 && c.x2 >= f.x2) return true;
+    return false;
+}
+
+void Floor_(const LevelDesc& desc, const Floor& f, int bottom, ArtCanvas* canvas) {
     unsigned seed = kSeed + static_cast<unsigned>(f.x1 * 7 + f.y);
+    if (OnAGirder(desc, f)) {
+        // The girder is the floor: its top flange catches the light.
+        canvas->Fill(f.x1, f.y, f.x2, f.y, pal::kLampGlow.At(8));
+        canvas->Fill(f.x1, f.y + 1, f.x2, f.y + 1, pal::kIron.At(4));
+        return;
+    }
     if (f.look == FloorLook::Ground) {
         // Boards over a stone footing.
         for (int y = f.y; y <= bottom; ++y) {
@@ -453,8 +466,9 @@ void Wall_(const LevelDesc&, const Wall& w, ArtCanvas* canvas) {
 }
 
 void Ceiling_(const LevelDesc&, const Ceiling& c, ArtCanvas* canvas) {
-    // A steel girder whose underside is the ceiling: lit from below by the
-    // lamps, its top in the dark, so it never reads as a floor.
+    // A steel girder whose underside is the ceiling, lit from below by the
+    // lamps. A girder looks solid, so the level lays a floor on its top
+    // flange (painted there by Floor_).
     for (int y = c.y - 10; y <= c.y; ++y) {
         for (int x = c.x1; x <= c.x2; ++x) {
             int d = y - (c.y - 10);
