@@ -185,6 +185,16 @@ DDSurface* CreateOffscreenSurface(i32 width, i32 height, i32 with_dest_key) {
     return surface;
 }
 
+DDSurface* CreateOffscreenSurfaceOver(i32 width, i32 height, u8* pixels) {
+    DDSurface* surface = nullptr;
+    const DDResult result = Surface_CreateOffscreenOver(width, height, pixels, &surface);
+    if (result != DD_OK) {
+        ErrorBox("CreateSurface FAILED, rc = %ld\n%s", static_cast<long>(result & 0xFFFF), DDErrorText(result));
+        return nullptr;
+    }
+    return surface;
+}
+
 i32 CreateBackBuffer() {
     lpDDBack = CreateOffscreenSurface(screen_width + kBackBufferMargin, screen_height + kBackBufferMargin, 0);
     if (!lpDDBack) return 0;

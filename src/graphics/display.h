@@ -41,6 +41,9 @@ i32 InitDirectDraw();
 void FitWindowToPlayArea();
 i32 DDCreateMainSurfaces();
 DDSurface* CreateOffscreenSurface(i32 width, i32 height, i32 with_dest_key);
+// The same over pixels already made (see Surface_CreateOffscreenOver),
+// without a colour key.
+DDSurface* CreateOffscreenSurfaceOver(i32 width, i32 height, u8* pixels);
 i32 CreateFrontBuffer();
 i32 CreateBackBuffer();
 i32 CreateMiddleBuffer();

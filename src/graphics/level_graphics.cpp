@@ -41,13 +41,9 @@ void Fail(const char* format, ...) {
 
 const char* LevelGraphicsError() { return last_error; }
 
-i32 CreateBackdropSurface(const IffImage& image) {
-    Surface_Release(lpDDBackdrop);
-    lpDDBackdrop = CreateOffscreenSurface(image.width, image.height, 0);
-    if (!lpDDBackdrop) {
-        Fail("Cannot make a backdrop of %d x %d pixels", image.width, image.height);
-        return 0;
-    }
+namespace {
+
+void CopyIntoBackdrop(const IffImage& image) {
     DDSurfaceDesc desc{};
     Surface_GetDesc(lpDDBackdrop, &desc);
     LockBackdropBuffer();
@@ -58,6 +54,27 @@ i32 CreateBackdropSurface(const IffImage& image) {
                         static_cast<std::size_t>(image.width));
     }
     UnlockBackdropBuffer();
+}
+
+}  // namespace
+
+i32 CreateBackdropSurface(IffImage& image) {
+    Surface_Release(lpDDBackdrop);
+    lpDDBackdrop = nullptr;
+    // Rows laid out as the surface lays out its own: the surface takes the
+    // picture's pixels over. A level picture is up to a megabyte, and each
+    // fresh page of a copy would cost a page fault at start-up.
+    if (image.stride == Surface_OffscreenPitch(image.width)) {
+        lpDDBackdrop = CreateOffscreenSurfaceOver(image.width, image.height, image.pixels);
+        if (lpDDBackdrop) image.pixels = nullptr;
+    } else {
+        lpDDBackdrop = CreateOffscreenSurface(image.width, image.height, 0);
+        if (lpDDBackdrop) CopyIntoBackdrop(image);
+    }
+    if (!lpDDBackdrop) {
+        Fail("Cannot make a backdrop of %d x %d pixels", image.width, image.height);
+        return 0;
+    }
     SetBackBufferPalette(image.palette);
     return 1;
 }

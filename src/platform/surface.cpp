@@ -10,7 +10,8 @@ namespace {
 
 PresentFunction present_function = nullptr;
 
-DDResult CreateSurface(SurfaceKind kind, i32 width, i32 height, DDSurface** out) {
+// `memory` null: the surface gets memory of its own, cleared.
+DDResult CreateSurface(SurfaceKind kind, i32 width, i32 height, DDSurface** out, u8* memory = nullptr) {
     if (!out) return DDERR_INVALIDPARAMS;
     *out = nullptr;
     if (width <= 0 || height <= 0) return DDERR_INVALIDPARAMS;
@@ -18,9 +19,9 @@ DDResult CreateSurface(SurfaceKind kind, i32 width, i32 height, DDSurface** out)
 
     auto* surface = new (std::nothrow) DDSurface{};
     if (!surface) return DDERR_OUTOFMEMORY;
-    // Rows are padded to four bytes, so code that assumes pitch == width fails early.
-    const i32 pitch = (width + 3) & ~3;
-    surface->memory = static_cast<u8*>(std::calloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height), 1));
+    const i32 pitch = Surface_OffscreenPitch(width);
+    surface->memory = memory ? memory
+                             : static_cast<u8*>(std::calloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height), 1));
     if (!surface->memory) {
         delete surface;
         return DDERR_OUTOFMEMORY;
@@ -71,8 +72,16 @@ void CopyPixels(DDSurface* dst, const DDRect& d, const DDSurface* src, const DDR
 
 }  // namespace
 
+// Rows are padded to four bytes, so code that assumes pitch == width fails early.
+i32 Surface_OffscreenPitch(i32 width) { return (width + 3) & ~3; }
+
 DDResult Surface_CreateOffscreen(i32 width, i32 height, DDSurface** out) {
     return CreateSurface(SurfaceKind::Offscreen8, width, height, out);
+}
+
+DDResult Surface_CreateOffscreenOver(i32 width, i32 height, u8* memory, DDSurface** out) {
+    if (!memory) return DDERR_INVALIDPARAMS;
+    return CreateSurface(SurfaceKind::Offscreen8, width, height, out, memory);
 }
 
 DDResult Surface_CreateDisplay(i32 width, i32 height, DDSurface** out) {

@@ -77,6 +77,12 @@ enum : u32 {
 constexpr i32 kMaxSurfaceSide = 16384;
 
 DDResult Surface_CreateOffscreen(i32 width, i32 height, DDSurface** out);
+// Bytes from one row of an offscreen surface of that width to the next.
+i32 Surface_OffscreenPitch(i32 width);
+// An offscreen surface over pixels already in memory: a malloc'd block of
+// at least Surface_OffscreenPitch(width) * height bytes, which the surface
+// owns and frees from then on, on success only.
+DDResult Surface_CreateOffscreenOver(i32 width, i32 height, u8* memory, DDSurface** out);
 DDResult Surface_CreateDisplay(i32 width, i32 height, DDSurface** out);
 // The window, showing pictures of width x height scaled to its client area.
 DDResult Surface_CreatePrimary(i32 width, i32 height, DDSurface** out);

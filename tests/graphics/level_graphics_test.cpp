@@ -68,7 +68,10 @@ TEST_F(LevelGraphicsTest, LoadsBackdropPaletteAndCollisionLists) {
     EXPECT_EQ(world_height, 240);
     ASSERT_NE(lpDDBackdrop, nullptr);
     EXPECT_EQ(lpDDBackdrop->width, 400);
-    EXPECT_EQ(lpDDBackdrop->memory[239 * lpDDBackdrop->pitch + 399], Scenery(399, 239));
+    int wrong = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 400; x++) wrong += lpDDBackdrop->memory[y * lpDDBackdrop->pitch + x] != Scenery(x, y);
+    EXPECT_EQ(wrong, 0) << "backdrop pixels differ from the picture's";
     EXPECT_EQ(game_palette[3 * 200], 200);
     EXPECT_EQ(dimmed_palette[3 * 200], 200 / 3);
     ASSERT_NE(lpDDPal, nullptr);
