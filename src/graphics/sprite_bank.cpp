@@ -28,9 +28,9 @@ std::vector<u8> bank_data;
 std::vector<u32> bank_offsets;
 char last_error[512];
 
-void PutI16(std::vector<u8>& out, i32 v) {
-    out.push_back(static_cast<u8>(v & 0xFF));
-    out.push_back(static_cast<u8>((v >> 8) & 0xFF));
+void PutI16(u8* out, i32 v) {
+    out[0] = static_cast<u8>(v & 0xFF);
+    out[1] = static_cast<u8>((v >> 8) & 0xFF);
 }
 
 void Fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -113,12 +113,11 @@ void EncodeFrame(const FrameRect& r, const IffImage& sheet, u8 dot_colour) {
             break;
         }
 
-    std::vector<u8> header;
+    u8* header = bank_data.data() + start;
     PutI16(header, handle_x);
-    PutI16(header, width);
-    PutI16(header, height);
-    PutI16(header, margins ? FRAME_KIND_MARGINS : FRAME_KIND_NO_MARGINS);
-    std::memcpy(bank_data.data() + start, header.data(), SPRITE_FRAME_HEADER);
+    PutI16(header + 2, width);
+    PutI16(header + 4, height);
+    PutI16(header + 6, margins ? FRAME_KIND_MARGINS : FRAME_KIND_NO_MARGINS);
 }
 
 // The y offset of a "yoffset=" line: a signed number that fits 16 bits.
@@ -132,6 +131,10 @@ bool ReadYOffset(std::string_view text, i32* y_offset) {
 // Reads the offset text line by line, whatever a line's length, and cuts
 // every frame. False after a fault, kept for SpriteBankError.
 bool CutFrames(std::string_view text, const char* off_name, const IffImage& sheet, u8 dot_colour) {
+    // Frames side by side on the sheet take about its area; room for that
+    // at once, so the bank is not copied over and over as it grows (each
+    // copy touches fresh pages, and a fresh page costs a page fault).
+    bank_data.reserve(static_cast<std::size_t>(sheet.width + 2) * static_cast<std::size_t>(sheet.height));
     i32 y_offset = 0;
     int line_number = 0;
     while (!text.empty()) {
@@ -176,7 +179,8 @@ i32 FinishBank(bool cut) {
         FreeSpriteBank();
         return 0;
     }
-    bank_data.shrink_to_fit();
+    // The room left in the bank is never touched, so it takes no memory;
+    // making the bank smaller would copy it.
     bank_offsets.shrink_to_fit();
     sprite_bank.frame_data = bank_data.data();
     sprite_bank.frame_offsets = bank_offsets.data();
