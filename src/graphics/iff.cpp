@@ -320,12 +320,14 @@ int LoadIffImage(IffImage* image, const char* file_name) {
     std::memcpy(open_name, image->name, sizeof open_name);
     if (!IffNameKind(open_name)) return IFF_ILLEGAL_NAME;
 
-    std::vector<u8> bytes;
-    // Read whole, in one go, so a level loads without a library call per
+    // The whole file at once, so a level loads without a library call per
     // run of pixels.
-    const FileReadResult read = ReadDataFile(open_name, IFF_MAX_FILE_BYTES, &bytes);
-    if (read != FILE_READ_OK) return ReadFailure(read);
-    return LoadIffImageFromMemory(image, open_name, bytes.data(), bytes.size());
+    MappedFile file;
+    const FileReadResult read = MapDataFile(open_name, IFF_MAX_FILE_BYTES, &file);
+    const int code = read == FILE_READ_OK ? LoadIffImageFromMemory(image, open_name, file.bytes, file.size)
+                                          : ReadFailure(read);
+    UnmapFile(&file);
+    return code;
 }
 
 void FreeIffImage(IffImage* image) {

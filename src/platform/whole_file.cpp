@@ -1,6 +1,7 @@
 #include "platform/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,4 +139,37 @@ FileReadResult ReadDataFileInto(const char* name, u8* buffer, std::size_t capaci
     *got = 0;
     if (!DataFilePath(name, path, sizeof path)) return FILE_READ_CANNOT_OPEN;
     return ReadWholeFileInto(path, buffer, capacity, got);
+}
+
+FileReadResult MapDataFile(const char* name, std::size_t max_bytes, MappedFile* file) {
+    UnmapFile(file);
+    char path[4096];
+    if (!DataFilePath(name, path, sizeof path)) return FILE_READ_CANNOT_OPEN;
+    int fd;
+    u64 size;
+    const FileReadResult opened = OpenRegularFile(path, &fd, &size);
+    if (opened != FILE_READ_OK) return opened;
+    if (size > max_bytes) return CloseWith(fd, FILE_READ_TOO_BIG);
+    // All pages at once (MAP_POPULATE): one call instead of a fault a page.
+    void* mapping = size ? mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0)
+                         : MAP_FAILED;
+    close(fd);
+    if (mapping == MAP_FAILED) {
+        const FileReadResult read = ReadWholeFile(path, max_bytes, &file->read);
+        file->bytes = file->read.data();
+        file->size = file->read.size();
+        return read;
+    }
+    file->mapping = mapping;
+    file->bytes = static_cast<const u8*>(mapping);
+    file->size = static_cast<std::size_t>(size);
+    return FILE_READ_OK;
+}
+
+void UnmapFile(MappedFile* file) {
+    if (file->mapping) munmap(file->mapping, file->size);
+    file->mapping = nullptr;
+    file->bytes = nullptr;
+    file->size = 0;
+    file->read.clear();
 }

@@ -39,3 +39,16 @@ FileReadResult ReadWholeFileInto(const char* path, u8* buffer, std::size_t capac
 // stands. A plain name not found there is FILE_READ_CANNOT_OPEN.
 FileReadResult ReadDataFile(const char* name, std::size_t max_bytes, std::vector<u8>* bytes);
 FileReadResult ReadDataFileInto(const char* name, u8* buffer, std::size_t capacity, std::size_t* got);
+
+// A data file's bytes mapped read-only, for reading once and letting go:
+// the pages come straight from the system's file cache, without a copy
+// into fresh memory (each fresh page costs a page fault, and the pictures
+// are up to a megabyte). Where a file cannot be mapped it is read.
+struct MappedFile {
+    const u8* bytes = nullptr;
+    std::size_t size = 0;
+    void* mapping = nullptr;  // what to unmap, if mapped
+    std::vector<u8> read;     // the bytes, if read instead
+};
+FileReadResult MapDataFile(const char* name, std::size_t max_bytes, MappedFile* file);
+void UnmapFile(MappedFile* file);

@@ -58,6 +58,16 @@ TEST_F(WholeFile, OnlyRegularFilesWithinTheLimitAreRead) {
         std::size_t size = 99;
         EXPECT_EQ(ReadWholeFileInto(c.path.c_str(), buffer, std::min(c.limit, sizeof buffer), &size), c.want);
         EXPECT_EQ(size, c.size);
+
+        // Mapped, the same file gives the same answer and the same bytes;
+        // what a failure leaves is nothing.
+        MappedFile mapped;
+        EXPECT_EQ(MapDataFile(c.path.c_str(), c.limit, &mapped), c.want);
+        ASSERT_EQ(mapped.size, c.size);
+        EXPECT_TRUE(std::all_of(mapped.bytes, mapped.bytes + mapped.size, [](u8 b) { return b == 'z'; }));
+        UnmapFile(&mapped);
+        EXPECT_EQ(mapped.bytes, nullptr);
+        EXPECT_EQ(mapped.size, 0u);
     }
 }
 
