@@ -208,8 +208,10 @@ IconPixels icons = {};
 // the window manager takes the one it needs. Xlib is SDL's own, already
 // loaded by its X11 driver, so it is looked up rather than linked. SDL
 // makes the window anew when a renderer needs it and puts back its one
-// icon, so the renderer sets the sizes again when it has been made.
+// icon, so the renderer sets the sizes again when it has been made. An SDL
+// built without X11 (a browser's) has no such window to give them to.
 void SetX11IconSizes() {
+#ifdef SDL_VIDEO_DRIVER_X11
     if (!window || !icons.large || !icons.small) return;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -237,6 +239,7 @@ void SetX11IconSizes() {
         flush(display);
     }
     SDL_UnloadObject(xlib);
+#endif
 }
 
 void SetGameWindowIcons(const u32* large, i32 large_width, i32 large_height, const u32* small, i32 small_width,
