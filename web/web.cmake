@@ -23,20 +23,8 @@ target_link_libraries(web_deps INTERFACE
 
 add_compile_options(-O2)
 
-file(GLOB ZELBO_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
-add_library(zelbo_platform STATIC ${ZELBO_PLATFORM_SOURCES})
-target_include_directories(zelbo_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(zelbo_platform PRIVATE web_deps)
-
-file(GLOB_RECURSE ZELBO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER ZELBO_SOURCES EXCLUDE REGEX "/src/(platform|harness)/")
-add_library(zelbo STATIC ${ZELBO_SOURCES})
-target_include_directories(zelbo PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(zelbo PUBLIC zelbo_platform)
-file(GLOB ZELBO_HARNESS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/harness/*.cpp)
-list(FILTER ZELBO_HARNESS_SOURCES EXCLUDE REGEX "/src/harness/main\\.cpp$")
-add_library(zelbo_harness STATIC ${ZELBO_HARNESS_SOURCES})
-target_link_libraries(zelbo_harness PUBLIC zelbo)
+set(ZELBO_PLATFORM_LIBS web_deps)
+include(${CMAKE_SOURCE_DIR}/cmake/game.cmake)
 
 # The sounds the native build made, embedded as it embeds them.
 set(web_sounds ${CMAKE_BINARY_DIR}/wave_resources.cpp)
@@ -45,11 +33,9 @@ add_custom_command(OUTPUT ${web_sounds}
   DEPENDS ${CMAKE_SOURCE_DIR}/web/embed_sounds.py ${native_sounds}
   COMMENT "Embedding the sounds"
   VERBATIM)
-add_library(zelbo_wave_resources STATIC ${web_sounds})
-target_include_directories(zelbo_wave_resources PRIVATE ${CMAKE_SOURCE_DIR}/src)
+zelbo_embed_sounds(${web_sounds})
 # Each sound is one long string literal.
 target_compile_options(zelbo_wave_resources PRIVATE -Wno-overlength-strings -O0)
-target_link_libraries(zelbo PUBLIC zelbo_wave_resources)
 
 # The fonts go into the page's file system at the places the game looks
 # first, so it needs no font configuration there (graphics/text.cpp names
@@ -64,15 +50,10 @@ foreach(line IN LISTS font_lines)
   list(APPEND font_files ${font})
 endforeach()
 
-add_executable(abuzelbo ${CMAKE_SOURCE_DIR}/src/harness/main.cpp)
 set_target_properties(abuzelbo PROPERTIES SUFFIX ".js")
-target_link_libraries(abuzelbo PRIVATE zelbo_harness web_deps)
-target_compile_definitions(abuzelbo PRIVATE ZELBO_VERSION="${PROJECT_VERSION}")
 # The window icons the native build drew (a page shows its own favicon, but
 # the shell hands them to the window all the same).
-add_library(zelbo_window_icons STATIC ${ZELBO_WEB_NATIVE}/resources/window_icons.cpp)
-target_include_directories(zelbo_window_icons PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(abuzelbo PRIVATE zelbo_window_icons)
+zelbo_embed_window_icons(${ZELBO_WEB_NATIVE}/resources/window_icons.cpp)
 # SHELL: keeps CMake from folding the repeated --preload-file words into one.
 set(preload "SHELL:--preload-file ${native_data}@/data")
 foreach(font IN LISTS font_files)
