@@ -13,6 +13,7 @@ packages=(
   espeak-ng fluidsynth timgm6mb-soundfont libebur128-dev
   xvfb xauth x11-utils
   desktop-file-utils appstream dpkg-dev lintian reuse
+  python3 emscripten chromium chromium-driver
 )
 
 missing=()

@@ -70,11 +70,16 @@ write_apt_sources() {
   done
 }
 
+# Fails (once, quietly after that) when the lists cannot be fetched.
 apt_updated=no
 apt_update() {
   [ "$apt_updated" = yes ] && return
+  [ "$apt_updated" = failed ] && return 1
   write_apt_sources
-  apt-get "${apt_opts[@]}" update -qq
+  if ! apt-get "${apt_opts[@]}" update -qq; then
+    apt_updated=failed
+    return 1
+  fi
   apt_updated=yes
 }
 
@@ -105,7 +110,16 @@ unpack() {
 # its stamp says that this version is in the sysroot already.
 library() {
   local name=$1 pkg=$2 stamp=$sysroot/.built-$1 version dir
-  apt_update
+  # Offline, a library built before is kept: its source could be newer,
+  # but the game builds and is tested all the same.
+  if ! apt_update; then
+    if [ -f "$stamp" ]; then
+      echo "web.sh: the source lists could not be fetched; keeping $name $(cat "$stamp")" >&2
+      return
+    fi
+    echo "web.sh: the source lists could not be fetched, and $name is not built yet" >&2
+    exit 1
+  fi
   for version in $(source_versions "$pkg"); do
     if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
       return

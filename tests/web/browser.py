@@ -8,6 +8,7 @@ import http.server
 import json
 import os
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -63,7 +64,9 @@ def find_chromium():
 def chromium_flags():
     flags = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--window-size=640,760", "--hide-scrollbars", "--autoplay-policy=no-user-gesture-required"]
+             "--window-size=640,760", "--hide-scrollbars", "--autoplay-policy=no-user-gesture-required",
+             # A container's /dev/shm is often too small for Chromium.
+             "--disable-dev-shm-usage"]
     # Chromium will not start as root with its sandbox.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         flags.append("--no-sandbox")
@@ -79,29 +82,44 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="zelbo-browser-")
         port = free_port()
         driver = driver or os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver")
+        # A group of its own, with Chromium in it, so that close() ends
+        # them all, however the run went.
         self.driver = subprocess.Popen([driver, "--port=%d" % port], stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+                                       stderr=subprocess.DEVNULL, start_new_session=True)
         self.base = "http://127.0.0.1:%d" % port
-        for _ in range(100):
-            try:
-                self._call("GET", "/status")
-                break
-            except (OSError, WebDriverError):
-                time.sleep(0.1)
-        caps = {"browserName": "chrome",
-                "goog:chromeOptions": {"binary": chromium,
-                                       "args": chromium_flags() + ["--user-data-dir=" + self.profile]},
-                "goog:loggingPrefs": {"browser": "ALL"}}
-        reply = self._call("POST", "/session", {"capabilities": {"alwaysMatch": caps}})
-        self.session = "/session/" + reply["sessionId"]
+        self.session = ""
         self.console = []
+        try:
+            self._wait_for_driver()
+            caps = {"browserName": "chrome",
+                    "goog:chromeOptions": {"binary": chromium,
+                                           "args": chromium_flags() + ["--user-data-dir=" + self.profile]},
+                    "goog:loggingPrefs": {"browser": "ALL"}}
+            reply = self._call("POST", "/session", {"capabilities": {"alwaysMatch": caps}})
+            self.session = "/session/" + reply["sessionId"]
+        except BaseException:
+            self.close()
+            raise
 
-    def _call(self, method, path, body=None):
+    def _wait_for_driver(self):
+        end = time.monotonic() + 30
+        while True:
+            try:
+                self._call("GET", "/status", timeout=5)
+                return
+            except (OSError, WebDriverError):
+                if self.driver.poll() is not None:
+                    raise WebDriverError("chromedriver ended with %d" % self.driver.returncode)
+                if time.monotonic() > end:
+                    raise WebDriverError("chromedriver did not answer within 30 s")
+                time.sleep(0.1)
+
+    def _call(self, method, path, body=None, timeout=120):
         data = json.dumps(body).encode() if body is not None else None
         request = urllib.request.Request(self.base + path, data=data, method=method,
                                          headers={"Content-Type": "application/json"})
         try:
-            with urllib.request.urlopen(request, timeout=120) as reply:
+            with urllib.request.urlopen(request, timeout=timeout) as reply:
                 return json.loads(reply.read()).get("value")
         except urllib.error.HTTPError as e:
             raise WebDriverError("%s %s: %s" % (method, path, e.read().decode(errors="replace")[:500]))
@@ -164,16 +182,27 @@ class Browser:
         self.console += got
         return got
 
-    def close(self):
+    def _signal_group(self, sig):
         try:
-            self.call("DELETE", "")
-        except (OSError, WebDriverError):
+            os.killpg(self.driver.pid, sig)
+        except ProcessLookupError:
             pass
-        self.driver.terminate()
+
+    def close(self):
+        if self.session:
+            try:
+                self._call("DELETE", self.session, timeout=20)
+            except (OSError, WebDriverError):
+                pass
+            self.session = ""
+        # chromedriver first, politely; then whatever of Chromium is left.
+        self._signal_group(signal.SIGTERM)
         try:
             self.driver.wait(10)
         except subprocess.TimeoutExpired:
-            self.driver.kill()
+            pass
+        self._signal_group(signal.SIGKILL)
+        self.driver.wait()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 

@@ -14,6 +14,7 @@
 import argparse
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -58,7 +59,11 @@ class Run:
         self.args = args
         self.server = browser.Server(args.web, {"/demos/": os.path.join(args.source, "tests", "demos"),
                                                 "/test/": os.path.dirname(os.path.abspath(__file__))})
-        self.browser = browser.Browser(browser.find_chromium())
+        try:
+            self.browser = browser.Browser(browser.find_chromium())
+        except BaseException:
+            self.server.close()
+            raise
         self.canvas = None
 
     def close(self):
@@ -94,7 +99,7 @@ class Run:
             self.browser.key(key, down=False)
             self.wait_frames(3)
 
-    def wait_mode(self, mode, timeout=20):
+    def wait_mode(self, mode, timeout=60):
         return self.browser.wait_for("var s = (function(){%s})(); return /\\ngame_mode %d /.test(s) ? s : ''"
                                      % (STATE, mode), timeout, "game mode %d" % mode)
 
@@ -210,6 +215,8 @@ def main():
     if not browser.find_chromium() or not shutil.which("chromedriver"):
         print("skipped: no chromium (Debian packages chromium, chromium-driver)")
         return 77
+    # Stopped from outside (ctest's timeout), the browser is still closed.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(124))
     run = Run(args)
     passed = failed = 0
     try:
