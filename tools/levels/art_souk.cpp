@@ -87,14 +87,19 @@ void House(const LevelDesc& desc, ArtCanvas* canvas, int x1, int x2, int top, in
         for (int x = x1; x <= x2; ++x) {
             float s = base + (Noise(x, y, 40, kSeed + static_cast<unsigned>(tint)) - 0.5f) * 2.0f +
                       (Rand01(x, y, kSeed) - 0.5f) * 0.6f - static_cast<float>(y - top) * 0.004f;
-            if (y < top + 6) s -= 0.8f;  // the parapet's coping, in shade: not a walk
             if (x < x1 + 3) s += 1.0f;
             if (x > x2 - 3) s -= 1.5f;
             canvas->Put(x, y, Tone(*canvas, wall, s, x, y));
         }
     }
-    // Crenels along the top.
-    for (int x = x1; x + 8 <= x2; x += 16) canvas->Fill(x, top - 6, x + 7, top - 1, ToneFlat(wall, base - 1.0f, x, top));
+    // Crenels along the top. The houses stand behind the street and its
+    // balconies, and the hero falls past their roofs: the parapet is set
+    // back, dark and flat, so it never reads as a place to land.
+    for (int x = x1; x + 8 <= x2; x += 16) {
+        canvas->Fill(x, top - 6, x + 7, top - 1, ToneFlat(wall, base - 1.0f, x, top));
+        Recess(canvas, x, top - 6, x + 7, top - 1);
+    }
+    Recess(canvas, x1, top, x2, top + 5);
     // Rows of arched windows, dark inside, with a shutter or a grille.
     int window_w = 18 + (tint * 5) % 10;
     int spacing = window_w + 26 + (tint * 7) % 14;
