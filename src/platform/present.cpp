@@ -337,7 +337,10 @@ bool PresentPicture(const u8* pixels, i32 width, i32 height, i32 pitch, const u8
 
     ChooseRoute();
     if (route == PRESENT_INTO_WINDOW) {
-        if (PresentIntoWindow(pixels, width, height, pitch, palette, wait_for_vsync)) return true;
+        if (PresentIntoWindow(pixels, width, height, pitch, palette, wait_for_vsync)) {
+            NoteFramePresented();
+            return true;
+        }
         route = PRESENT_THROUGH_RENDERER;
     }
     if (!MakeRenderer() || !MakeTexture(width, height)) return false;
