@@ -16,7 +16,9 @@ target_link_libraries(zelbo_platform PRIVATE ${ZELBO_PLATFORM_LIBS})
 # The game itself is a library, so the tools and the tests use the real code.
 file(GLOB_RECURSE ZELBO_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(FILTER ZELBO_SOURCES EXCLUDE REGEX "/src/(platform|harness)/")
-add_library(zelbo STATIC ${ZELBO_SOURCES})
+# The level files' facts the game's code takes from them.
+include(${CMAKE_SOURCE_DIR}/cmake/level_files.cmake)
+add_library(zelbo STATIC ${ZELBO_SOURCES} ${ZELBO_LEVEL_PICTURES_SOURCE})
 target_include_directories(zelbo PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zelbo PUBLIC zelbo_platform)
 

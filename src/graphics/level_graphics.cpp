@@ -15,14 +15,6 @@
 #include "graphics/display.h"
 #include "graphics/palette.h"
 
-const LevelGraphics level_graphics[] = {
-    {"zel01d.lbm", "col01c.lbm"},
-    {"zel02c.lbm", "coll02.lbm"},
-    {"zel03d.lbm", "coll03d.lbm"},
-    {"zel04b.lbm", "zel04b.lbm"},  // the backdrop draws its own lines
-};
-static_assert(std::size(level_graphics) == NUM_LEVEL_SETUPS, "pictures for every level");
-
 IffImage level_image;
 
 namespace {

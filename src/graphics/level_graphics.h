@@ -10,7 +10,7 @@ struct LevelGraphics {
     const char* collision;
 };
 // Indexed by level (NUM_LEVEL_SETUPS rows); a level beyond them uses the
-// first row.
+// first row. The build writes it from the picture names of data/levels/.
 extern const LevelGraphics level_graphics[];
 
 // The current backdrop picture, kept until the next level: its size is the

@@ -1,7 +1,7 @@
 // Each level's objects as its .lvl file gives them (the level tool draws the
 // art and checks reach from it) against the sprites its set-up makes: a
 // place changed in one and not the other fails here.
-#include <iterator>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,15 +13,26 @@
 
 namespace {
 
-// By level, the final scene's last.
-constexpr const char* kLevelFiles[] = {"warehouse.lvl", "souk.lvl", "vaults.lvl", "mosque.lvl"};
-static_assert(std::size(kLevelFiles) == NUM_LEVEL_SETUPS, "a file for every level and the final scene");
-
-LevelDesc Load(const std::string& file) {
-    LevelDesc desc;
-    std::string error;
-    EXPECT_TRUE(LoadLevelDesc(std::string(ZELBO_TEST_SOURCE_DIR) + "/data/levels/" + file, &desc, &error)) << error;
-    return desc;
+// Every file of data/levels/ by the level number it gives, the final
+// scene's last: one for each level, and no other.
+std::vector<LevelDesc> LevelFiles() {
+    std::vector<LevelDesc> levels(NUM_LEVEL_SETUPS);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZELBO_TEST_SOURCE_DIR) + "/data/levels")) {
+        if (entry.path().extension() != ".lvl") continue;
+        LevelDesc desc;
+        std::string error;
+        EXPECT_TRUE(LoadLevelDesc(entry.path().string(), &desc, &error)) << error;
+        files++;
+        if (desc.level < 0 || desc.level >= NUM_LEVEL_SETUPS || !levels[desc.level].source.empty()) {
+            ADD_FAILURE() << entry.path() << " has level " << desc.level << ", which no other file may have, from 0 to "
+                          << NUM_LEVEL_SETUPS - 1;
+            continue;
+        }
+        levels[desc.level] = desc;
+    }
+    EXPECT_EQ(files, NUM_LEVEL_SETUPS);
+    return levels;
 }
 
 bool IsShopItem(const Sprite* s) {
@@ -109,10 +120,10 @@ int CountSprites(SpriteKind kind) {
 }  // namespace
 
 TEST_F(LevelTest, EveryObjectOfALevelFileIsWhereItsSetUpPutsIt) {
+    const std::vector<LevelDesc> levels = LevelFiles();
     for (i32 level = 0; level < NUM_LEVELS; level++) {
-        SCOPED_TRACE(kLevelFiles[level]);
-        const LevelDesc desc = Load(kLevelFiles[level]);
-        ASSERT_EQ(desc.level, level);
+        const LevelDesc& desc = levels[level];
+        SCOPED_TRACE(desc.source);
         Start(level);
 
         EXPECT_EQ(Hero()->fXPos, desc.start_x);
@@ -159,10 +170,10 @@ TEST_F(LevelTest, EveryObjectOfALevelFileIsWhereItsSetUpPutsIt) {
 }
 
 TEST(LevelFiles, TheGameLoadsThePicturesEachFileNames) {
+    const std::vector<LevelDesc> levels = LevelFiles();
     for (i32 level = 0; level < NUM_LEVEL_SETUPS; level++) {
-        SCOPED_TRACE(kLevelFiles[level]);
-        const LevelDesc desc = Load(kLevelFiles[level]);
-        ASSERT_EQ(desc.level, level);
+        const LevelDesc& desc = levels[level];
+        SCOPED_TRACE(desc.source);
         const LevelGraphics& row = level_graphics[level];
         EXPECT_EQ(row.backdrop, desc.backdrop_file);
         // No collision picture of its own: the backdrop draws its lines.
