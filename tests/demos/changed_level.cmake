@@ -30,7 +30,7 @@ file(WRITE ${OUT}/demos/moved_shelf.end "end level 0\nend game_mode 2 MODE_PLAY\
 file(COPY ${DATA}/ DESTINATION ${OUT}/data)
 file(READ ${LEVELS}/warehouse.lvl level)
 set(from "\nfloor I    136 214 226")
-set(to "\nfloor I    136 214 236")
+set(to "\nfloor I    136 214 220")
 string(FIND "${level}" "${from}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "warehouse.lvl has no line \"${from}\" to move: pick another floor")

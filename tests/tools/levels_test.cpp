@@ -283,7 +283,7 @@ TEST(Levels, MovingOneWarehouseShelfOutOfReachFailsTheCheck) {
     std::string error;
     ASSERT_TRUE(LoadLevelDesc(kLevelsDir + "warehouse.lvl", &desc, &error)) << error;
     for (Floor& floor : desc.floors) {
-        if (floor.name == "K") floor.y = 20;  // the key shelf, up under the roof
+        if (floor.name == "B") floor.y = 20;  // the book's floor, the way up to the key shelf, up under the roof
     }
     std::string problems = Joined(Problems(desc));
     EXPECT_NE(problems.find("warehouse.lvl: key at (100, 77) is out of reach with the door shut"), std::string::npos)
