@@ -1,9 +1,9 @@
 // What the start-up loads before the first picture: each level's backdrop
-// and collision picture unpacked from the bytes of its file, the collision
-// lists built from it, and the hero's sprite sheet unpacked and cut into
-// frames. The files are read once, from the data folder given as the first
-// argument (scripts/bench.sh passes build-bench/data); the other arguments
-// go to Google Benchmark.
+// unpacked from the bytes of its file, its collision map read and turned
+// into line lists, and the hero's sprite sheet unpacked and cut into
+// frames. The files are in the data folder given as the first argument
+// (scripts/bench.sh passes build-bench/data); the other arguments go to
+// Google Benchmark.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -58,17 +58,19 @@ void BM_UnpackPicture(benchmark::State& state) {
     FreeIffImage(&image);
 }
 
-void BM_BuildCollisionLists(benchmark::State& state) {
+// As the level's start does it: the file read row by row, the pixels of
+// the reserved colours gathered, the lists built from them.
+void BM_ReadCollisionMap(benchmark::State& state) {
     const PictureFile& file = pictures[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(file.name);
     IffImage image{};
-    if (LoadIffImageFromMemory(&image, file.name.c_str(), file.bytes.data(), file.bytes.size()) != IFF_OK) {
-        state.SkipWithError("the picture does not load");
-        return;
-    }
-    const CollisionPicture picture{image.pixels, image.width, image.height, image.stride};
+    const auto take = [](void* context, i32 y, const u8* row) {
+        TakeCollisionRow(y, row, static_cast<const IffImage*>(context)->width);
+    };
     for (auto _ : state) {
-        if (!BuildCollisionTables(picture, image.width, image.height)) state.SkipWithError("no memory");
+        StartCollisionRows();
+        if (ReadIffRows(&image, file.name.c_str(), take, &image) != IFF_OK) state.SkipWithError("the picture does not load");
+        if (!BuildCollisionTablesFromRows(image.width, image.height)) state.SkipWithError("no memory");
         benchmark::DoNotOptimize(floor_lists);
     }
     FreeCollisionTables();
@@ -99,9 +101,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < pictures.size(); i += 2)
         benchmark::RegisterBenchmark("UnpackBackdrop", BM_UnpackPicture)->Arg(static_cast<i64>(i));
     for (std::size_t i = 1; i < pictures.size(); i += 2)
-        benchmark::RegisterBenchmark("UnpackCollisionPicture", BM_UnpackPicture)->Arg(static_cast<i64>(i));
-    for (std::size_t i = 1; i < pictures.size(); i += 2)
-        benchmark::RegisterBenchmark("BuildCollisionLists", BM_BuildCollisionLists)->Arg(static_cast<i64>(i));
+        benchmark::RegisterBenchmark("ReadCollisionMap", BM_ReadCollisionMap)->Arg(static_cast<i64>(i));
     benchmark::RegisterBenchmark("LoadHeroSheet", BM_LoadHeroSheet);
     argv[1] = argv[0];
     int rest = argc - 1;

@@ -49,4 +49,9 @@ inline const u16* LineValues(const u16* table, int k) { return table + table[2 *
 // Builds the three tables from a picture covering a level of the given size.
 // Returns 1, or 0 (tables left null) when memory runs out.
 i32 BuildCollisionTables(const CollisionPicture& picture, i32 level_width, i32 level_height);
+// The same from a picture given row by row, top to bottom, without keeping
+// it: only its pixels of the reserved colours are kept, until the build.
+void StartCollisionRows();
+void TakeCollisionRow(i32 y, const u8* row, i32 width);
+i32 BuildCollisionTablesFromRows(i32 level_width, i32 level_height);
 void FreeCollisionTables();

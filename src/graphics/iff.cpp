@@ -247,29 +247,47 @@ int CheckBody(const IffImage* image, const IffFile& in) {
     return body_bytes / per_row < static_cast<std::size_t>(image->height) ? IFF_TRUNCATED : IFF_OK;
 }
 
-u8* PixelRow(IffImage* image, int y) { return image->pixels + static_cast<std::ptrdiff_t>(y) * image->stride; }
+// Where the rows go: into the image's pixels, or one by one to a taker.
+struct RowSink {
+    IffImage* image;
+    IffRowTaker take;
+    void* context;
 
-int ReadPbmBody(IffImage* image, IffFile& in) {
+    u8* Row(int y, u8* scratch) const {
+        return take ? scratch : image->pixels + static_cast<std::ptrdiff_t>(y) * image->stride;
+    }
+    void Done(int y, const u8* row) const {
+        if (take) take(context, y, row);
+    }
+};
+
+int ReadPbmBody(const RowSink& sink, IffFile& in) {
     static u8 row[IFF_ROW_BYTES + kWorkSlack];
+    IffImage* image = sink.image;
     const int row_bytes = (image->width + 1) & ~1;
     for (int y = 0; y < image->height; y++) {
         ReadRow(row, in, row_bytes, Compressed(image));
         if (in.ended) return IFF_TRUNCATED;
-        std::memcpy(PixelRow(image, y), row, static_cast<std::size_t>(image->width));
+        if (sink.take)
+            sink.Done(y, row);
+        else
+            std::memcpy(sink.Row(y, row), row, static_cast<std::size_t>(image->width));
     }
     return IFF_OK;
 }
 
 // Each file row holds `file_planes` plane rows; the first `planes` of them
 // are the colour bits, lowest first. A mask plane is read and ignored.
-int ReadIlbmBody(IffImage* image, IffFile& in) {
+int ReadIlbmBody(const RowSink& sink, IffFile& in) {
     static u8 work[IFF_ROW_BYTES + kWorkSlack];
+    static u8 scratch[IFF_PLANE_ROW_BYTES * 8];  // a pixel for each bit of a plane row
+    IffImage* image = sink.image;
     const int plane_bytes = (image->width + 15) / 16 * 2;
     const int file_planes = FilePlanes(image);
     for (int y = 0; y < image->height; y++) {
         for (int p = 0; p < file_planes; p++) ReadRow(work + p * plane_bytes, in, plane_bytes, Compressed(image));
         if (in.ended) return IFF_TRUNCATED;
-        u8* out = PixelRow(image, y);
+        u8* out = sink.Row(y, scratch);
         for (int x = 0; x < image->width; x++) {
             const int byte = x >> 3;
             const int shift = 7 - (x & 7);
@@ -277,18 +295,20 @@ int ReadIlbmBody(IffImage* image, IffFile& in) {
             for (int p = 0; p < image->planes; p++) pixel |= ((work[p * plane_bytes + byte] >> shift) & 1u) << p;
             out[x] = static_cast<u8>(pixel);
         }
+        sink.Done(y, out);
     }
     return IFF_OK;
 }
 
-int ReadBody(IffImage* image, IffFile& in) {
-    in.at = static_cast<std::size_t>(image->body_offset);
-    return FormOf(image) == IFF_FORM_PBM ? ReadPbmBody(image, in) : ReadIlbmBody(image, in);
+int ReadBody(const RowSink& sink, IffFile& in) {
+    in.at = static_cast<std::size_t>(sink.image->body_offset);
+    return FormOf(sink.image) == IFF_FORM_PBM ? ReadPbmBody(sink, in) : ReadIlbmBody(sink, in);
 }
 
-}  // namespace
-
-int LoadIffImageFromMemory(IffImage* image, const char* file_name, const u8* data, std::size_t size) {
+// Header, checks, then the body into the pixels (allocated here) or to
+// the sink's taker.
+int ReadPicture(const RowSink& sink, const char* file_name, const u8* data, std::size_t size) {
+    IffImage* image = sink.image;
     if (file_name) {
         std::strncpy(image->name, file_name, sizeof image->name - 1);
         image->name[sizeof image->name - 1] = 0;
@@ -302,20 +322,24 @@ int LoadIffImageFromMemory(IffImage* image, const char* file_name, const u8* dat
     if (code != IFF_OK) return code;
 
     std::free(image->pixels);
-    const std::size_t row_bytes = (static_cast<std::size_t>(image->stride) + 15) & ~static_cast<std::size_t>(15);
-    image->pixels = static_cast<u8*>(std::malloc(row_bytes * static_cast<std::size_t>(image->height)));
-    if (!image->pixels) return IFF_NO_MEMORY;
-    return ReadBody(image, in);
+    image->pixels = nullptr;
+    if (!sink.take) {
+        const std::size_t row_bytes = (static_cast<std::size_t>(image->stride) + 15) & ~static_cast<std::size_t>(15);
+        image->pixels = static_cast<u8*>(std::malloc(row_bytes * static_cast<std::size_t>(image->height)));
+        if (!image->pixels) return IFF_NO_MEMORY;
+    }
+    return ReadBody(sink, in);
 }
 
-int LoadIffImage(IffImage* image, const char* file_name) {
+// The name as LoadIffImage and ReadIffRows open it: the record keeps it in
+// capitals, the file is opened under the name as given, since our file
+// names are case-sensitive. The name is checked before the file is read.
+int ReadPictureFile(const RowSink& sink, const char* file_name) {
+    IffImage* image = sink.image;
     if (file_name) {
         std::strncpy(image->name, file_name, sizeof image->name - 1);
         image->name[sizeof image->name - 1] = 0;
     }
-    // The record keeps the name in capitals; the file is opened under the
-    // name as given, since our file names are case-sensitive. The name is
-    // checked before the file is read.
     char open_name[sizeof image->name];
     std::memcpy(open_name, image->name, sizeof open_name);
     if (!IffNameKind(open_name)) return IFF_ILLEGAL_NAME;
@@ -324,10 +348,23 @@ int LoadIffImage(IffImage* image, const char* file_name) {
     // run of pixels.
     MappedFile file;
     const FileReadResult read = MapDataFile(open_name, IFF_MAX_FILE_BYTES, &file);
-    const int code = read == FILE_READ_OK ? LoadIffImageFromMemory(image, open_name, file.bytes, file.size)
-                                          : ReadFailure(read);
+    const int code = read == FILE_READ_OK ? ReadPicture(sink, open_name, file.bytes, file.size) : ReadFailure(read);
     UnmapFile(&file);
     return code;
+}
+
+}  // namespace
+
+int LoadIffImageFromMemory(IffImage* image, const char* file_name, const u8* data, std::size_t size) {
+    return ReadPicture(RowSink{image, nullptr, nullptr}, file_name, data, size);
+}
+
+int LoadIffImage(IffImage* image, const char* file_name) {
+    return ReadPictureFile(RowSink{image, nullptr, nullptr}, file_name);
+}
+
+int ReadIffRows(IffImage* image, const char* file_name, IffRowTaker take, void* context) {
+    return ReadPictureFile(RowSink{image, take, context}, file_name);
 }
 
 void FreeIffImage(IffImage* image) {

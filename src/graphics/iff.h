@@ -74,6 +74,13 @@ int LoadIffImage(IffImage* image, const char* file_name);
 // outside the `size` bytes at `data`.
 int LoadIffImageFromMemory(IffImage* image, const char* file_name, const u8* data, std::size_t size);
 
+// Reads the picture row by row without keeping its pixels: `take` (not
+// null) gets each row's `width` pixels in turn, top to bottom, until the
+// file fails or ends. `image` gets the header as LoadIffImage gives it,
+// and no pixels (any it held are freed).
+using IffRowTaker = void (*)(void* context, i32 y, const u8* row);
+int ReadIffRows(IffImage* image, const char* file_name, IffRowTaker take, void* context);
+
 // Frees the pixels and zeroes the whole record.
 void FreeIffImage(IffImage* image);
 

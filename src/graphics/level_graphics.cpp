@@ -71,20 +71,27 @@ i32 CreateBackdropSurface(IffImage& image) {
     return 1;
 }
 
+namespace {
+
+void TakeRow(void* context, i32 y, const u8* row) { TakeCollisionRow(y, row, static_cast<const IffImage*>(context)->width); }
+
+}  // namespace
+
 i32 LoadCollisionMap(const char* file_name) {
     FreeCollisionTables();
-    IffImage picture{};  // lives only during the load
-    const int code = LoadIffImage(&picture, file_name);
+    // Read row by row: only the pixels of the reserved colours are kept,
+    // not a picture as large as the level.
+    IffImage picture{};
+    StartCollisionRows();
+    const int code = ReadIffRows(&picture, file_name, TakeRow, &picture);
+    FreeIffImage(&picture);
     if (code != IFF_OK) {
         Fail("Cannot read collision file %s\nerror = %s", file_name, IffErrorText(code));
-        FreeIffImage(&picture);
+        StartCollisionRows();
         return 0;
     }
     // Lists cover the whole level even where the collision picture is smaller.
-    const i32 result = BuildCollisionTables(CollisionPicture{picture.pixels, picture.width, picture.height, picture.stride},
-                                            level_image.width, level_image.height);
-    FreeIffImage(&picture);
-    return result;
+    return BuildCollisionTablesFromRows(level_image.width, level_image.height);
 }
 
 i32 LoadLevelGraphics(i32 level) {

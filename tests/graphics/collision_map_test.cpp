@@ -132,6 +132,32 @@ TEST(CollisionLists, OddAndSmallPicturesCoverEveryEvenLineOfTheLevel) {
     EXPECT_EQ(t.floors[2 * 159], 2 * 160 + 1);  // empty lists point at the end
 }
 
+// The tables built from a picture given row by row are those built from
+// the whole picture, for a level of the picture's size and a larger one.
+TEST(CollisionLists, RowsGivenOneByOneBuildTheSameTables) {
+    std::srand(777);
+    Picture p(203, 77);
+    for (u8& pixel : p.pixels) pixel = static_cast<u8>(std::rand() % 5 == 0 ? 250 + std::rand() % 6 : std::rand() % 256);
+    const auto block = [](const u16* table, i32 lists) {
+        const i32 end = table[2 * (lists - 1)] + table[2 * (lists - 1) + 1];
+        return std::vector<u16>(table, table + end);
+    };
+    for (const auto& [width, height] : {std::pair{p.width, p.height}, std::pair{400, 100}}) {
+        ASSERT_EQ(BuildCollisionTables(p.View(), width, height), 1);
+        const std::vector<u16> floors = block(floor_lists, (width + 1) / 2);
+        const std::vector<u16> ceilings = block(ceiling_lists, (width + 1) / 2);
+        const std::vector<u16> walls = block(wall_lists, (height + 1) / 2);
+        FreeCollisionTables();
+        StartCollisionRows();
+        for (i32 y = 0; y < p.height; y++) TakeCollisionRow(y, &p.pixels[static_cast<std::size_t>(y * p.stride)], p.width);
+        ASSERT_EQ(BuildCollisionTablesFromRows(width, height), 1);
+        EXPECT_EQ(block(floor_lists, (width + 1) / 2), floors) << width;
+        EXPECT_EQ(block(ceiling_lists, (width + 1) / 2), ceilings) << width;
+        EXPECT_EQ(block(wall_lists, (height + 1) / 2), walls) << width;
+        FreeCollisionTables();
+    }
+}
+
 // Positions are 16-bit: a picture with more values than they can address
 // drops the excess instead of pointing lists at the wrong place.
 TEST(CollisionLists, ValuesStayAddressableInHugeTables) {

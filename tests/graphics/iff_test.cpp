@@ -272,6 +272,38 @@ TEST(IffMemory, EveryRunLengthUnpacksAlikeFarFromAndNearTheFileEnd) {
     FreeIffImage(&image);
 }
 
+// Read row by row, a picture gives the rows it loads with, top to bottom,
+// and keeps no pixels; a file that ends early still fails.
+TEST_F(IffReader, RowsComeOneByOneAsTheyLoad) {
+    const std::vector<u8> pixels = TestPixels();
+    const std::vector<u8> palette = TestPalette();
+    const IffPicture picture{13, 5, pixels.data(), 13, palette.data()};
+    struct Rows {
+        std::vector<i32> ys;
+        std::vector<u8> pixels;
+    };
+    const auto take = [](void* context, i32 y, const u8* row) {
+        auto* rows = static_cast<Rows*>(context);
+        rows->ys.push_back(y);
+        rows->pixels.insert(rows->pixels.end(), row, row + 13);
+    };
+    for (const IffForm form : {IffForm::Pbm, IffForm::Ilbm}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        const std::vector<u8> file = EncodeIff(picture, form, IffPacking::ByteRun1);
+        WriteBytes("rows.lbm", file);
+        Rows rows;
+        ASSERT_EQ(ReadIffRows(&image_, "rows.lbm", take, &rows), IFF_OK);
+        EXPECT_EQ(image_.pixels, nullptr);
+        EXPECT_EQ(image_.width, 13);
+        EXPECT_EQ(0, std::memcmp(image_.palette, palette.data(), 768));
+        EXPECT_EQ(rows.ys, (std::vector<i32>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(rows.pixels, pixels);
+
+        WriteBytes("rows.lbm", std::vector<u8>(file.begin(), file.end() - 4));
+        EXPECT_EQ(ReadIffRows(&image_, "rows.lbm", take, &rows), IFF_TRUNCATED);
+    }
+}
+
 TEST_F(IffReader, CraftedBadFilesGiveErrorCodes) {
     const std::vector<u8> pixels = TestPixels();
     const std::vector<u8> palette = TestPalette();
