@@ -142,14 +142,16 @@ namespace {
 // look-ups of a start share one, which is dropped once they are done.
 FcConfig* font_config = nullptr;
 
-}  // namespace
-
-void DoneFindingFonts() {
+void DropFontConfig() {
     if (font_config) FcConfigDestroy(font_config);
     font_config = nullptr;
 }
+
+}  // namespace
 #else
-void DoneFindingFonts() {}
+namespace {
+void DropFontConfig() {}
+}  // namespace
 #endif
 
 namespace {
@@ -194,8 +196,36 @@ void FreeFont(GameFont* font) {
     delete font;
 }
 
+// The face FaceIs found right, kept open: the file found is opened next
+// (OpenGameFont), and opening each font twice was most of what the fonts
+// cost at start-up.
+struct KeptFace {
+    char path[1024];
+    void* file;
+    std::size_t file_size;
+    TTF_Font* ttf;
+};
+KeptFace kept_face = {};
+
+void DropKeptFace() {
+    if (kept_face.ttf) TTF_CloseFont(kept_face.ttf);
+    if (kept_face.file) munmap(kept_face.file, kept_face.file_size);
+    kept_face = KeptFace{};
+}
+
+// Gives `font` the kept face when it is the file at `path`.
+bool TakeKeptFace(const char* path, GameFont* font) {
+    if (!kept_face.ttf || std::strcmp(kept_face.path, path) != 0) return false;
+    font->file = kept_face.file;
+    font->file_size = kept_face.file_size;
+    font->ttf = kept_face.ttf;
+    kept_face = KeptFace{};
+    return true;
+}
+
 // Whether the font file at `path` is the regular or bold face of `family`.
 bool FaceIs(const char* path, const char* family, bool bold) {
+    DropKeptFace();
     if (!StartTtf()) return false;
     GameFont font{};
     if (MapFontFile(path, &font))
@@ -204,6 +234,12 @@ bool FaceIs(const char* path, const char* family, bool bold) {
     const char* style = font.ttf ? TTF_FontFaceStyleName(font.ttf) : nullptr;
     const bool same = name && strcasecmp(name, family) == 0 && IsBoldStyle(style) == bold &&
                       !(style && (std::strstr(style, "Italic") || std::strstr(style, "Oblique")));
+    if (same && CopyPath(path, kept_face.path, sizeof kept_face.path)) {
+        kept_face.file = font.file;
+        kept_face.file_size = font.file_size;
+        kept_face.ttf = font.ttf;
+        return true;
+    }
     ReleaseFontFile(&font);
     return same;
 }
@@ -251,10 +287,16 @@ bool FindFontFile(const char* family, bool bold, char* out, std::size_t out_size
 #endif
 }
 
+void DoneFindingFonts() {
+    DropFontConfig();
+    DropKeptFace();
+}
+
 GameFont* OpenGameFont(const char* path, i32 pixel_height) {
     if (pixel_height < 1 || !StartTtf()) return nullptr;
     auto* font = new GameFont{};
-    if (MapFontFile(path, font))
+    // Any size will do for the kept face: FitSize sets it.
+    if (!TakeKeptFace(path, font) && MapFontFile(path, font))
         font->ttf = TTF_OpenFontRW(SDL_RWFromConstMem(font->file, static_cast<int>(font->file_size)), 1, pixel_height);
     if (!font->ttf) {
         FreeFont(font);
