@@ -35,6 +35,13 @@ add_executable(abuzelbo ${CMAKE_SOURCE_DIR}/src/harness/main.cpp)
 target_link_libraries(abuzelbo PRIVATE zelbo_harness)
 # --version prints the project's version, set once in CMakeLists.txt.
 target_compile_definitions(abuzelbo PRIVATE ZELBO_VERSION="${PROJECT_VERSION}")
+# The desktop game has the C++ runtime linked in, not loaded with it:
+# loading the shared libstdc++ and libgcc_s and resolving their symbols
+# took 2.4 ms of a windowed start of 60. Checked builds keep the shared
+# runtime the sanitizers are made for.
+if(NOT EMSCRIPTEN AND NOT ZELBO_SANITIZE AND NOT ZELBO_FUZZ)
+  target_link_options(abuzelbo PRIVATE -static-libstdc++ -static-libgcc)
+endif()
 
 # The sounds, from a table of embedded WAVE files the game links.
 function(zelbo_embed_sounds source)
