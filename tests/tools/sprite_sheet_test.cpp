@@ -67,16 +67,27 @@ TEST_F(SpriteSheet, GameLoaderCutsEveryFrameWithItsSizeAndAnchor) {
     }
 }
 
+// Scenery drawn as sprites, which dims with the level behind the menus.
+const int kSceneryFrames[] = {160, 174, 175, 191, 201, 202, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 304};
+
+bool IsScenery(int frame) {
+    return std::find(std::begin(kSceneryFrames), std::end(kSceneryFrames), frame) != std::end(kSceneryFrames);
+}
+
 // Free numbers are small blank rectangles; every frame with a role shows
-// something, drawn only in colours that stay bright over the dimmed field,
-// and never in the marker colour.
+// something, drawn only in colours that stay bright over the dimmed field
+// (the scenery only in the level's colours, which dim), and never in the
+// marker colour.
 TEST_F(SpriteSheet, FramesWithRolesHaveArtInFullBrightColours) {
     for (int f = 0; f < kFrameCount; ++f) {
         const Canvas& pic = Drawn(f).pic;
         int opaque = 0;
         for (u8 p : pic.pixels) {
             opaque += p != 0;
-            EXPECT_TRUE(pal::IsSpriteIndex(p)) << "frame " << f << " uses colour " << int(p);
+            if (IsScenery(f))
+                EXPECT_TRUE(p == 0 || pal::IsBackdropIndex(p)) << "scenery frame " << f << " uses colour " << int(p);
+            else
+                EXPECT_TRUE(pal::IsSpriteIndex(p)) << "frame " << f << " uses colour " << int(p);
         }
         if (IsFree(f)) {
             EXPECT_EQ(opaque, 0) << "free frame " << f;

@@ -78,7 +78,9 @@ inline constexpr u8 kTextOrange = 228;        // 244,116,52: message strip, quiz
 inline constexpr u8 kTextQuizBlue = 229;      // 52,116,244: quiz answers
 
 // ---- Sprite and interface colours (120..172, full brightness) -------------
-// The sheet uses only these, the text entries and the rim cycle.
+// The sheet uses only these, the text entries and the rim cycle, but for
+// its scenery (floor blocks, posts, doors, the lava), which takes backdrop
+// entries so that it dims with the level.
 inline constexpr Ramp kInk{120, 4};         // outlines: near-black violet .. charcoal
 inline constexpr Ramp kSkin{124, 6};        // deep brown .. pale peach
 inline constexpr Ramp kCream{130, 5};       // robes, paper: warm grey .. off-white

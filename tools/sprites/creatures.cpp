@@ -410,7 +410,8 @@ void DrawCreatureFrames(FrameTable& t) {
     at(37) = Centred(IronWeight(), "hanging weight");
     at(39) = Centred(Anvil(), "dropping anvil");
     for (int i = 0; i < 3; ++i) at(167 + i) = Centred(FlameFrame(i), "flame " + std::to_string(i));
-    for (int i = 0; i < 10; ++i) at(210 + i) = Centred(Lava(i), "lava " + std::to_string(i));
+    // The lava is the floor of its pit: it darkens with the level behind the menus.
+    for (int i = 0; i < 10; ++i) at(210 + i) = InLevelColours(Centred(Lava(i), "lava " + std::to_string(i)));
     for (int f = 220; f <= 252; ++f) at(f) = Trimmed(Blast((f - 229 + 33) % 33), 22, "blast " + std::to_string(f - 220));
     for (int i = 0; i < 4; ++i) at(323 + i) = Centred(Critter(i), "critter " + std::to_string(i));
     for (int i = 0; i < 3; ++i) {

@@ -27,6 +27,13 @@ Frame Trimmed(const Canvas& pic, int anchor_x, std::string label);
 // A small transparent rectangle for numbers the game never draws.
 Frame Unused(std::string label);
 
+// The frame redrawn in the level's own colours: each colour becomes the
+// nearest backdrop entry. Scenery drawn as sprites (floor blocks, posts,
+// doors, lava) then darkens with the walls behind the menus and the quiz, where
+// the dimmed palette cuts backdrop entries to a third, instead of shining
+// through the text laid over it. In play it looks the same.
+Frame InLevelColours(Frame frame);
+
 // Each fills its share of the table (which has kFrameCount entries).
 void DrawHeroFrames(FrameTable& t);       // hero, worshippers, life head
 void DrawCreatureFrames(FrameTable& t);   // enemies, hazards, bursts

@@ -412,16 +412,16 @@ void DrawObjectFrames(FrameTable& t) {
     at(FRAME_RED_BALLOON) = Centred(Balloon(pal::kRed, 6, 7.5f), "red balloon (also the eastern minus)");
     at(FRAME_BLUE_BALLOON) = Centred(Balloon(pal::kBlue, 6, 7.5f), "blue balloon");
     at(FRAME_SMALL_BALLOON) = Centred(Balloon(pal::kGold, 4, 5), "small balloon");
-    at(FRAME_PILLAR) = Centred(Pillar(), "pillar block");
+    at(FRAME_PILLAR) = InLevelColours(Centred(Pillar(), "pillar block"));
     at(161) = Centred(Bread(), "food: a round loaf");
     at(FRAME_SPRING) = Centred(Spring(), "spring");
     at(FRAME_BOOK) = Centred(Book(), "green book");
     at(FRAME_PLAIN_ITEM) = Centred(Lantern(), "lantern, worth 4000");
     at(FRAME_BOOST) = Centred(Feather(), "boost feather");
     at(166) = Centred(Watermelon(), "food: watermelon");
-    at(174) = BesideDoorWall(WarehouseDoor(false), kWarehouseDoorGap, true, "warehouse door closed");
-    at(175) = BesideDoorWall(WarehouseDoor(true), kWarehouseDoorGap, true, "warehouse door open");
-    at(191) = Centred(SoukFloor(), "souk floor block");
+    at(174) = InLevelColours(BesideDoorWall(WarehouseDoor(false), kWarehouseDoorGap, true, "warehouse door closed"));
+    at(175) = InLevelColours(BesideDoorWall(WarehouseDoor(true), kWarehouseDoorGap, true, "warehouse door open"));
+    at(191) = InLevelColours(Centred(SoukFloor(), "souk floor block"));
     at(193) = Centred(Apple(), "food: apple");
     at(194) = Centred(Grapes(), "food: grapes");
     for (int i = 0; i < 4; ++i) {
@@ -429,10 +429,10 @@ void DrawObjectFrames(FrameTable& t) {
         at(309 + i) = Centred(Stone(i, true), "heat-seeking stone " + std::to_string(i));
     }
     at(FRAME_PIANO) = Centred(Piano(), "piano");
-    at(201) = BesideDoorWall(SoukDoor(true), kSoukDoorGap, false, "souk door open");
-    at(202) = BesideDoorWall(SoukDoor(false), kSoukDoorGap, false, "souk door closed");
+    at(201) = InLevelColours(BesideDoorWall(SoukDoor(true), kSoukDoorGap, false, "souk door open"));
+    at(202) = InLevelColours(BesideDoorWall(SoukDoor(false), kSoukDoorGap, false, "souk door closed"));
     at(FRAME_TARGET) = Centred(Target(), "target");
-    at(FRAME_FLOOR_PIECE) = Centred(CrumblingBlock(), "crumbling floor piece and breakable block");
+    at(FRAME_FLOOR_PIECE) = InLevelColours(Centred(CrumblingBlock(), "crumbling floor piece and breakable block"));
     at(34) = LeftAnchored(Carpet(1.0f), "lift, solid");
     const float fades[] = {0.75f, 0.5f, 0.3f, 0.12f};
     for (int i = 0; i < 4; ++i) at(41 + i) = LeftAnchored(Carpet(fades[i]), "lift fading " + std::to_string(i + 1));
