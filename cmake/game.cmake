@@ -38,8 +38,10 @@ target_compile_definitions(abuzelbo PRIVATE ZELBO_VERSION="${PROJECT_VERSION}")
 # The desktop game has the C++ runtime linked in, not loaded with it:
 # loading the shared libstdc++ and libgcc_s and resolving their symbols
 # took 2.4 ms of a windowed start of 60. Checked builds keep the shared
-# runtime the sanitizers are made for.
-if(NOT EMSCRIPTEN AND NOT ZELBO_SANITIZE AND NOT ZELBO_FUZZ)
+# runtime the sanitizers are made for, and the Debian package the system's
+# own, so that the runtime's updates reach the game (scripts/package.sh).
+option(ZELBO_STATIC_RUNTIME "Link the C++ runtime into the game (optimised desktop builds)" ON)
+if(ZELBO_STATIC_RUNTIME AND NOT EMSCRIPTEN AND NOT ZELBO_SANITIZE AND NOT ZELBO_FUZZ)
   target_link_options(abuzelbo PRIVATE -static-libstdc++ -static-libgcc)
 endif()
 

@@ -32,7 +32,7 @@ ldflags="$(dpkg-buildflags --get LDFLAGS)"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELBO_TESTS=OFF \
   -DCMAKE_C_FLAGS="$cflags" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DZELBO_INSTALL_BINDIR=games -DZELBO_INSTALL_DATADIR=share/games/abuzelbo \
-  -DZELBO_DESKTOP_EXEC=/usr/games/abuzelbo "$@" >/dev/null
+  -DZELBO_DESKTOP_EXEC=/usr/games/abuzelbo -DZELBO_STATIC_RUNTIME=OFF "$@" >/dev/null
 cmake --build "$dir" -j"$(nproc)"
 rm -f "$dir"/abuzelbo_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)

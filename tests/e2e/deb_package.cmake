@@ -43,9 +43,12 @@ foreach(field "Package: abuzelbo" "Version: ${VERSION}" "Section: games"
   endif()
 endforeach()
 string(REGEX MATCH "\n Depends: ([^\n]*)" depends "${info}")
-foreach(needed libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libfontconfig1 libc6
+# The package runs on the system's shared C++ runtime, so its updates reach
+# the game.
+foreach(needed libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libfontconfig1 libc6 libstdc++6
                fonts-comic-neue fonts-liberation fonts-dejavu-core)
-  if(NOT depends MATCHES "[ ,]${needed}[ ,(\n]|[ ,]${needed}$")
+  string(REPLACE "+" "[+]" name "${needed}")
+  if(NOT depends MATCHES "[ ,]${name}[ ,(\n]|[ ,]${name}$")
     string(APPEND failures "\nDepends lacks ${needed}:${depends}")
   endif()
 endforeach()
